@@ -1,0 +1,36 @@
+#include "platform/render/Texture.h"
+
+#include <GLES3/gl3.h>
+
+#include <algorithm>
+
+Texture::Texture(Image image, Options options) : image_(std::move(image)), options_(options) {}
+
+Texture::~Texture() {
+    if (name_) glDeleteTextures(1, &name_);
+}
+
+void Texture::Paste(const Image& patch, int x, int y) {
+    for (int row = 0; row < patch.Height; ++row) std::copy_n(patch.At(0, row), patch.Width * 4, image_.At(x, y + row));
+    dirtyTop_ = dirtyBottom_ > dirtyTop_ ? std::min(dirtyTop_, y) : y;
+    dirtyBottom_ = std::max(dirtyBottom_, y + patch.Height);
+}
+
+void Texture::Bind() {
+    const bool fresh = name_ == 0;
+    if (fresh) glGenTextures(1, &name_);
+    glBindTexture(GL_TEXTURE_2D, name_);
+    if (fresh) {
+        const GLint wrap = options_.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image_.Pixels.data());
+        if (options_.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
+        if (!options_.Editable) image_.Pixels = std::vector<uint8_t>();
+    } else if (dirtyBottom_ > dirtyTop_) {
+        glTexSubImage2D(GL_TEXTURE_2D, 0, 0, dirtyTop_, Width(), dirtyBottom_ - dirtyTop_, GL_RGBA, GL_UNSIGNED_BYTE,
+                        image_.At(0, dirtyTop_));
+    }
+    dirtyTop_ = dirtyBottom_ = 0;
+}

@@ -1,0 +1,115 @@
+#include "platform/widgets/Atlas.h"
+
+#include <algorithm>
+#include <array>
+#include <unordered_map>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Log.h"
+
+namespace {
+
+constexpr int PageSide = 2048, LargestPacked = 512, MaxPages = 2;
+constexpr int DetailLevels = 4;
+constexpr float SpriteDensity = 2;  ///< sprites are baked at twice their size, pictures at their own
+constexpr int FramesKept = 600;
+
+struct Shelf {
+    int Page, Top, Height, Used;
+};
+
+struct Entry {
+    std::array<AtlasRegion, DetailLevels> Levels;
+    int PixelWidth = 0;
+    int LastFrame = 0;
+    bool Large = false;
+};
+
+std::vector<TexturePtr> pages;
+std::vector<Shelf> shelves;
+std::unordered_map<std::string, Entry> sprites;
+int generation = 0, frame = 0;
+
+Shelf& ShelfFor(int width, int height) {
+    for (Shelf& shelf : shelves)
+        if (height <= shelf.Height && height * 3 >= shelf.Height * 2 && shelf.Used + width <= PageSide) return shelf;
+    int top = shelves.empty() ? PageSide : shelves.back().Top + shelves.back().Height;
+    if (top + height > PageSide) {
+        pages.push_back(std::make_shared<Texture>(Image(PageSide, PageSide), Texture::Options{.Editable = true}));
+        top = 0;
+    }
+    return shelves.emplace_back(Shelf{static_cast<int>(pages.size()) - 1, top, height, 0});
+}
+
+/// Repeats the outermost pixels once, so filtering never reads a neighbour.
+Image WithRim(const Image& image) {
+    Image wider(image.Width + 2, image.Height + 2);
+    for (int y = 0; y < wider.Height; ++y) {
+        const int row = Clamp(y - 1, 0, image.Height - 1);
+        std::copy_n(image.At(0, row), 4, wider.At(0, y));
+        std::copy_n(image.At(0, row), 4 * image.Width, wider.At(1, y));
+        std::copy_n(image.At(image.Width - 1, row), 4, wider.At(image.Width + 1, y));
+    }
+    return wider;
+}
+
+bool IsLarge(const Image& image) { return std::max(image.Width, image.Height) > LargestPacked; }
+std::string SpriteAsset(const std::string& name) { return "sprites/" + name + ".png"; }
+std::string PictureAsset(const std::string& name) { return "pictures/" + name + ".png"; }
+
+void LoadLevel(Entry& entry, const std::string& name, int level) {
+    const bool isSprite = Assets::Exists(SpriteAsset(name));
+    Image image(4, 4, 255);
+    if (name != Atlas::Solid)
+        Guarded("the sprite \"" + name + "\"",
+                [&] { image = Image::Load(isSprite ? SpriteAsset(name) : PictureAsset(name)); });
+    const Vec2 size = Vec2(image.Width, image.Height) / (isSprite ? SpriteDensity : 1);
+    entry.PixelWidth = image.Width;
+    entry.Large = IsLarge(image);
+    image.Premultiply();
+    for (int i = 0; i < level; ++i) image = image.Halved();
+    entry.Levels[level] = Atlas::Add(image);
+    entry.Levels[level].Size = size;
+}
+
+}  // namespace
+
+bool Atlas::HasSprite(const std::string& name) {
+    return name == Solid || Assets::Exists(SpriteAsset(name)) || Assets::Exists(PictureAsset(name));
+}
+
+const AtlasRegion& Atlas::Sprite(const std::string& name, float pixelWidth) {
+    Entry& entry = sprites[name];
+    entry.LastFrame = frame;
+    if (!entry.PixelWidth) LoadLevel(entry, name, 0);
+    int level = 0;
+    while (pixelWidth > 0 && level + 1 < DetailLevels &&
+           static_cast<float>(entry.PixelWidth >> level) > 2.1f * pixelWidth)
+        ++level;
+    if (!entry.Levels[level].Picture) LoadLevel(entry, name, level);
+    return entry.Levels[level];
+}
+
+AtlasRegion Atlas::Add(const Image& image) {
+    if (IsLarge(image)) return {std::make_shared<Texture>(image, Texture::Options{}), {{0, 1}, {1, 0}}};
+    const Image patch = WithRim(image);
+    Shelf& shelf = ShelfFor(patch.Width, patch.Height);
+    pages[shelf.Page]->Paste(patch, shelf.Used, shelf.Top);
+    const Vec2 bottomLeft(shelf.Used + 1, shelf.Top + 1 + image.Height),
+        topRight(shelf.Used + 1 + image.Width, shelf.Top + 1);
+    shelf.Used += patch.Width;
+    return {pages[shelf.Page], {bottomLeft / float{PageSide}, topRight / float{PageSide}}};
+}
+
+void Atlas::BeginFrame() {
+    ++frame;
+    std::erase_if(sprites,
+                  [](const auto& item) { return item.second.Large && frame - item.second.LastFrame > FramesKept; });
+    if (pages.size() <= MaxPages) return;
+    pages.clear();
+    shelves.clear();
+    sprites.clear();
+    ++generation;
+}
+
+int Atlas::Generation() { return generation; }

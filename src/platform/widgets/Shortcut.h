@@ -1,0 +1,17 @@
+#pragma once
+
+#include "platform/core/Roster.h"
+#include "platform/input/Keys.h"
+
+/// Binds the widget of its object to a key and a pad button, which press and release it as a finger at its centre
+/// would: not while it is hidden or covered.
+class Shortcut : public Roster<Shortcut> {
+public:
+    Shortcut(Key key, PadButton button) : BoundKey(key), BoundButton(button) {}
+
+    Key BoundKey;
+    PadButton BoundButton;
+
+    bool WentDown() const;
+    bool IsHeld() const;
+};

@@ -1,0 +1,5 @@
+#include "scenes/GameScenes.h"
+
+void RegisterGameScenes() {}
+
+void LaunchGame() { RegisterGameScenes(); }

@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "platform/core/Screen.h"
+#include "platform/input/Input.h"
+#include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
+#include "platform/widgets/ScrollView.h"
+#include "platform/widgets/Shortcut.h"
+#include "platform/widgets/Slider.h"
+#include "platform/widgets/TextInput.h"
+#include "support/Frames.h"
+
+namespace {
+
+class Widgets : public testing::Test {
+protected:
+    Widgets() { Screen::SetDeviceSize({1280, 720}); }
+
+    Button& AddButton(Object& parent, const std::string& name, Vec2 position) {
+        auto& button = AddWidget<Button>(parent, name);
+        button.Place(position, {100, 100});
+        button.Pressed += [this, name](bool down) { trace_ += name + (down ? "+ " : "- "); };
+        button.Clicked += [this, name] { trace_ += name + "! "; };
+        return button;
+    }
+
+    static void Drag(Vec2 from, Vec2 to) {
+        InputFeed::FingerDown(0, Canvas::ToScreen({from, 0}));
+        InputFeed::FingerMove(0, Canvas::ToScreen({to, 0}));
+        InputFeed::FingerUp(0);
+        RunFrames(3);
+    }
+
+    static void Tap(Vec2 at) { Drag(at, at); }
+    std::string TakeTrace() { return std::exchange(trace_, ""); }
+
+    Object& root_ = Object::Create("Canvas").Add<Canvas>().GetObject();
+    std::string trace_;
+};
+
+}  // namespace
+
+TEST_F(Widgets, AnchorsFollowTheShapeOfTheScreen) {
+    Widget& corner = AddWidget(AddWidget(root_, "Frame").Fill(10), "Corner").Pin(Spot::TopRight, {-10, -10}, {100, 50});
+    Screen::SetDeviceSize({640, 480});
+    EXPECT_EQ(corner.ScreenRect(), (Rect{{580, 445}, {630, 470}}));
+    Screen::SetDeviceSize({3360, 1440});
+    Screen::LimitHeight(720);
+    EXPECT_EQ(corner.ScreenRect(), (Rect{{1560, 650}, {1660, 700}}));
+    Screen::LimitHeight(0);
+}
+
+TEST_F(Widgets, FingersAndKeysReachOnlyWhatIsUncovered) {
+    Button& fire = AddButton(root_, "fire", {0, 0});
+    fire.GetObject().Add<Shortcut>(Key::Space, PadButton::A);
+    Widget& cover = AddWidget(root_, "Cover").Fill();
+    cover.Touchable = true;
+    const auto tapBoth = [&] {
+        Tap({0, 0});
+        InputFeed::Set(Key::Space, true);
+        InputFeed::Set(Key::Space, false);
+        RunFrames(2);
+        return TakeTrace();
+    };
+    EXPECT_EQ(tapBoth(), "");
+    cover.Alpha = 0;
+    EXPECT_EQ(tapBoth(), "fire+ fire- fire! fire+ fire- fire! ");
+    Drag({0, 0}, {200, 0});
+    EXPECT_EQ(TakeTrace(), "fire+ fire- ");
+    fire.Interactive = false;
+    EXPECT_EQ(tapBoth(), "");
+}
+
+TEST_F(Widgets, TwoFingersHoldTwoButtonsAndAHiddenOneIsLetGo) {
+    AddButton(root_, "a", {-200, 0});
+    Button& b = AddButton(root_, "b", {200, 0});
+    InputFeed::FingerDown(1, Canvas::ToScreen({-200, 0, 0}));
+    InputFeed::FingerDown(2, Canvas::ToScreen({200, 0, 0}));
+    RunFrames(2);
+    b.SetActive(false);
+    RunFrames();
+    InputFeed::ReleaseAll();
+    RunFrames();
+    EXPECT_EQ(TakeTrace(), "a+ b+ b- a- a! ");
+}
+
+TEST_F(Widgets, AListScrollsInsteadOfClickingAndClipsItsRows) {
+    auto& list = AddWidget<ScrollView>(root_, "List");
+    list.Place({0, 0}, {100, 200});
+    for (int row = 0; row < 4; ++row) AddButton(list.Content(), std::to_string(row), {0, -100 * row});
+    RunFrames();
+    Tap({0, -150});
+    EXPECT_EQ(TakeTrace(), "");
+    Drag({0, -50}, {0, 300});
+    Tap({0, -50});
+    EXPECT_EQ(TakeTrace(), "1+ 1- 3+ 3- 3! ");
+    EXPECT_EQ(std::tuple(list.Value(), list.VisibleFraction()), std::tuple(1.0f, 0.5f));
+}
+
+TEST_F(Widgets, SlidersAndFieldsTakeTheirInput) {
+    auto& slider = AddWidget<Slider>(root_, "Slider");
+    slider.Place({0, 100}, {200, 50});
+    Drag({-90, 100}, {50, 0});
+    EXPECT_FLOAT_EQ(slider.Value(), 0.75f);
+
+    auto& field = AddWidget<TextInput>(root_, "Field");
+    field.MaxLength = 3;
+    InputFeed::Type("lost");
+    Tap({0, 0});
+    InputFeed::Type("a机\bسcd");
+    RunFrames();
+    EXPECT_EQ(field.Value(), "aسc");
+}
+
+TEST_F(Widgets, LabelsWrapInReadingOrderAndShrinkToFit) {
+    auto& label = AddWidget<Label>(root_, "Label");
+    label.Wraps = true;
+    label.Place({0, 0}, {60, 200});
+    const TextLayout persian = label.Arrange("سلام خلبان");
+    ASSERT_EQ(persian.Lines.size(), 2u);
+    EXPECT_EQ(persian.Lines[0].Characters, U"\uFEE1\uFEFC\uFEB3");
+    EXPECT_EQ(label.Arrange("起飞，战斗").Lines[1].Characters, U"飞，");
+
+    const TextLayout shrunk = label.Arrange("Contrail");
+    EXPECT_TRUE(shrunk.Fits);
+    EXPECT_LT(shrunk.FontSize, label.FontSize);
+    EXPECT_FALSE(label.Arrange("Supercalifragilistic").Fits);
+}
