@@ -1,10 +1,16 @@
 #pragma once
 
 #include <memory>
+#include <optional>
+#include <string>
+#include <vector>
 
 #include "platform/core/Component.h"
 
 class GameClient;
+class GameDic;
+class MainGameObject;
+struct SceneLoad;
 
 /// The program-wide phase.
 enum class GameMODE { Hangar = 0, StrikeBegining = 1, Strike = 2, StrikeEnding = 3 };
@@ -22,6 +28,7 @@ public:
     static inline bool IsOnSplashScreen = true;
     static inline std::shared_ptr<GameClient> Client;
     static inline int ServerClientTimeDifference = 0;
+    static inline std::vector<Handle<MainGameObject>> MainGameObjects;
     static inline GameMODE GameMode = GameMODE::Hangar;
 
     /// The server's clock, in whole seconds.
@@ -33,4 +40,24 @@ public:
     int TurretCheckPerFixedUpdate = 2;
     int MissileCheckPerFixedUpdate = 10;
     int EnemyWeaponCheckPerFixedUpdate = 10;
+
+    Handle<GameDic> Dic;
+    Handle<Object> StrikeTimeParent;  ///< the root of all that exists only during a mission
+    float GUIVolume = 0.5f;
+    float WaitAtSplash = 2;  ///< seconds for which the full splash bar is still to stay
+
+    bool FirstTimeMainBase = true;  ///< the next hangar arrival is the first since launch
+    bool AllDataGatheredFromServer = false;
+    std::shared_ptr<const SceneLoad> AsyncOpHangar, AsyncOpLevel;
+    /// The terrain download. While it is set, no other starts.
+    std::optional<SequenceHandle> coLoadTex;
+
+    /// Picks the store build and the language, and leaves only the server manager's object switched on.
+    void Init();
+    /// Lets the game start, once the common database has parsed.
+    void EnableMainGameObjects();
+    /// Takes the profile into use and sets out for the hangar or the tutorial. Runs again after a restore.
+    void MainClientLoadFinished();
+    void LoadHangar();
+    void LoadMission(int operationUID, int missionNo);
 };

@@ -53,7 +53,8 @@ std::u32string WithShapedRunsReversed(std::u32string line) {
 }  // namespace
 
 std::string Shaping::Shape(std::string_view text) {
-    std::vector<std::string> lines = Split(text, '\n');
+    // A keheh that was given its initial form beforehand must still join its neighbours.
+    std::vector<std::string> lines = Split(ReplaceAll(text, "\uFB90", "\u06A9"), '\n');
     for (std::string& line : lines) line = ToUtf8(ShapeLine(ToUtf32(line)));
     return Join(lines, "\n");
 }

@@ -68,6 +68,8 @@ Widget* Canvas::WidgetAt(Vec2 screenPoint) {
         if (glm::determinant(axes) == 0) return;
         if (widget.Box().Contains(glm::inverse(axes) * (screenPoint - painter.Project({0, 0})))) hit = &widget;
     });
+    for (Object* object = hit ? &hit->GetObject() : nullptr; object; object = object->Parent())
+        if (Widget* widget = object->Get<Widget>(); widget && widget->Locked) hit = widget;
     return hit;
 }
 

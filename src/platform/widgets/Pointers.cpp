@@ -75,7 +75,7 @@ void Pointers::PressShortcuts() {
 void Pointers::Press(Grip grip) {
     Widget& target = *grip.Target;
     const bool taken = std::ranges::any_of(grips_, [&](const Grip& other) { return other.Target == &target; });
-    if (taken || !target.RespondsToFingers()) return;
+    if (taken || target.Locked || !target.RespondsToFingers()) return;
     grips_.push_back(grip);
     target.OnPress(true, grip.Position);
     target.Pressed.Raise(true);

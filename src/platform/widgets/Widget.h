@@ -35,6 +35,8 @@ public:
 
     /// Whether it takes the fingers that land on it, and so shields what is drawn beneath.
     bool Touchable = false;
+    /// While set, fingers that land on it or on anything below it are swallowed.
+    bool Locked = false;
     Event<bool> Pressed;  ///< true when a finger lands; false when that finger lifts or the widget goes away
     Event<> Clicked;      ///< the finger lifted over the widget, and no list scrolled
 

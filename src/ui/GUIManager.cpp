@@ -1,0 +1,104 @@
+#include "ui/GUIManager.h"
+
+#include "ui/common/WidgetToast.h"
+
+namespace {
+
+constexpr float InitializationDelay = 0.5f;
+
+float AnimationLength(const MenuWidget& screen) { return 1 / screen.AnimationTimeMultiplyer; }
+
+}  // namespace
+
+void GUIManager::OnStart() {
+    for (MenuWidget* screen : AllScreens()) screen->SetActive(false);
+    CallLater(InitializationDelay, [this] { Initialization(); });
+    GoToSection(SECTION::SplashScreen);
+}
+
+void GUIManager::OnDestroy() {
+    CurrentSection = nullptr;
+    CurrentSubSection = nullptr;
+    CurrentPopup = nullptr;
+}
+
+std::vector<MenuWidget*> GUIManager::AllScreens() const {
+    std::vector<MenuWidget*> screens;
+    for (const auto& row : SectionStructs) screens.push_back(row.SectionWidget);
+    for (const auto& row : SubSectionStructs) screens.push_back(row.SubSectionWidget);
+    for (const auto& row : PopupStructs) screens.push_back(row.PopupWidget);
+    return screens;
+}
+
+void GUIManager::Initialization() {
+    for (MenuWidget* screen : AllScreens()) {
+        screen->SetActive(true);
+        const auto isSplash = [&](const SectionStruct& row) {
+            return row.SectionWidget == screen && row.Section == SECTION::SplashScreen;
+        };
+        if (std::ranges::none_of(SectionStructs, isSplash)) screen->Hide();
+    }
+}
+
+void GUIManager::GoToSection(SECTION section, const std::string& additionalData) {
+    if (IsCurrent(section)) return;
+    GoToSubSection(SUBSECTION::None);
+    for (const SectionStruct& row : Me->SectionStructs)
+        if (row.Section != section) row.SectionWidget->Hide();
+    for (const SectionStruct& row : Me->SectionStructs) {
+        if (row.Section != section) continue;
+        CurrentSection = &row;
+        row.SectionWidget->Show(AnimationLength(*row.SectionWidget), additionalData);
+    }
+
+    if (section == SECTION::Home) Me->FirstTimeGetIntoMap = true;
+}
+
+void GUIManager::GoToSubSection(SUBSECTION subSection, const std::string& serializedData) {
+    const bool replacesOne = std::exchange(CurrentSubSection, nullptr) != nullptr;
+    for (const SubSectionStruct& row : Me->SubSectionStructs) row.SubSectionWidget->Hide();
+    for (const SubSectionStruct& row : Me->SubSectionStructs) {
+        if (row.SubSection != subSection) continue;
+        CurrentSubSection = &row;
+        row.SubSectionWidget->Show(replacesOne ? AnimationLength(*row.SubSectionWidget) : 0, serializedData);
+    }
+}
+
+void GUIManager::ShowPopupMessage(POPUP popupMessage, const std::string& serializedData) {
+    for (const PopupStruct& row : Me->PopupStructs) {
+        if (row.Popup != popupMessage) continue;
+        CurrentPopup = &row;
+        row.PopupWidget->GetObject().BringToFront();
+        row.PopupWidget->SetActive(true);
+        row.PopupWidget->Show(0, serializedData);
+    }
+}
+
+void GUIManager::GoBack() {
+    if (!CurrentSection) return;
+    const SectionStruct& section = *CurrentSection;
+    if (CurrentPopup && CurrentPopup->PopupWidget->IsActive()) {
+        ClosePopup(*CurrentPopup);
+    } else if (section.Section == SECTION::Strike) {
+    } else if (section.Section != SECTION::Home) {
+        if (section.BackSection == SECTION::None) return;
+        GoToSection(section.BackSection);
+    }
+}
+
+void GUIManager::ClosePopup(const PopupStruct& popup) {
+    popup.PopupWidget->Hide();
+    if (popup.BackPopup != POPUP::None) return ShowPopupMessage(popup.BackPopup);
+
+    // Showing an open popup again only makes it the current one. One that is closing would come back with no data.
+    for (const PopupStruct& row : PopupStructs)
+        if (&row != &popup && row.PopupWidget->IsOpen()) ShowPopupMessage(row.Popup);
+    popup.PopupWidget->GetObject().BringToFront();
+}
+
+void GUIManager::ShowToast(const std::string& content, float duration) {
+    WidgetToast& toast = *Me->ToastScreen;
+    if (toast.IsActive()) return;
+    toast.AnimationTimeMultiplyer = 1 / duration;
+    toast.Show(0, content);
+}
