@@ -3,16 +3,23 @@
 #include "platform/core/Mailbox.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
+#include "platform/services/Files.h"
+#include "platform/services/Http.h"
+#include "platform/services/Settings.h"
 #include "platform/widgets/Pointers.h"
 
 void Engine::Start(const std::filesystem::path& dataFolder) {
     quitRequested_ = false;
-    std::filesystem::create_directories(dataFolder);
+    Files::Open(dataFolder);
+    Settings::Load();
 }
 
 void Engine::Stop() {
     World::Clear();
+    Http::Stop();
     Mailbox::Drain();
+    Settings::Save();
+    Files::Close();
 }
 
 void Engine::Update(double realSeconds) {
@@ -20,4 +27,5 @@ void Engine::Update(double realSeconds) {
         InputFeed::BeginFrame();
         Pointers::Dispatch();
     });
+    Settings::EndFrame();
 }

@@ -5,6 +5,8 @@
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
 #include "platform/core/World.h"
+#include "platform/services/Http.h"
+#include "platform/services/Links.h"
 #include "support/TempFolder.h"
 
 namespace {
@@ -27,6 +29,8 @@ class FreshEngine : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
+    Http::LoopbackOnly = true;
+    Links::Replace([](const std::string&) {});
     testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
     return RUN_ALL_TESTS();
 }
