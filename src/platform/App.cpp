@@ -4,10 +4,12 @@
 #include <thread>
 
 #include "platform/Engine.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Screen.h"
 
 App::App(const Display::Options& window, const std::filesystem::path& dataFolder) : display_(window) {
     Engine::Start(dataFolder);
+    Audio::OpenDevice();
 }
 
 App::~App() { Engine::Stop(); }

@@ -1,5 +1,6 @@
 #include "platform/Engine.h"
 
+#include "platform/audio/Audio.h"
 #include "platform/core/Mailbox.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
@@ -17,6 +18,7 @@ void Engine::Start(const std::filesystem::path& dataFolder) {
 void Engine::Stop() {
     World::Clear();
     Http::Stop();
+    Audio::Close();
     Mailbox::Drain();
     Settings::Save();
     Files::Close();
@@ -28,4 +30,5 @@ void Engine::Update(double realSeconds) {
         Pointers::Dispatch();
     });
     Settings::EndFrame();
+    Audio::Update();
 }

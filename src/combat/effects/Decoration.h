@@ -1,0 +1,10 @@
+#pragma once
+
+#include "platform/core/Random.h"
+#include "platform/core/Transform.h"
+
+/// The random source of the effects. It is apart from the game's, so that a change of looks never changes a fight.
+inline Rng DecorationRandom;
+
+/// Turns a flash about its own z axis, so that no two shots look alike.
+inline void SpinAtRandom(Transform& flash) { flash.Rotate({0, 0, DecorationRandom.Int(0, 360)}); }
