@@ -4,7 +4,7 @@
 #include "platform/core/Transform.h"
 
 /// The random source of the effects. It is apart from the game's, so that a change of looks never changes a fight.
-inline Rng DecorationRandom;
+inline Rng DecorationRandom{1};
 
 /// Turns a flash about its own z axis, so that no two shots look alike.
 inline void SpinAtRandom(Transform& flash) { flash.Rotate({0, 0, DecorationRandom.Int(0, 360)}); }

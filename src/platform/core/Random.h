@@ -46,5 +46,5 @@ public:
     static Vec3 InCube() { return shared_.InCube(); }
 
 private:
-    static inline Rng shared_;
+    static inline Rng shared_{1};
 };
