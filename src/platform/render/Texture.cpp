@@ -3,8 +3,30 @@
 #include <GLES3/gl3.h>
 
 #include <algorithm>
+#include <map>
+
+#include "platform/core/Log.h"
 
 Texture::Texture(Image image, Options options) : image_(std::move(image)), options_(options) {}
+
+TexturePtr Texture::Named(const std::string& asset) {
+    static std::map<std::string, std::weak_ptr<Texture>> library;
+    TexturePtr texture = library[asset].lock();
+    if (!texture) {
+        texture = std::make_shared<Texture>(Image(1, 1, 255), Options{.Repeat = true, .Mipmaps = true});
+        texture->unread_ = asset;
+        library[asset] = texture;
+    }
+    return texture;
+}
+
+const Image& Texture::Loaded() const {
+    if (unread_.empty()) return image_;
+    Guarded(unread_, [this] { image_ = Image::Load(unread_); });
+    image_.Premultiply();
+    unread_.clear();
+    return image_;
+}
 
 Texture::~Texture() {
     if (name_) glDeleteTextures(1, &name_);
@@ -21,6 +43,7 @@ void Texture::Bind() {
     if (fresh) glGenTextures(1, &name_);
     glBindTexture(GL_TEXTURE_2D, name_);
     if (fresh) {
+        Loaded();
         const GLint wrap = options_.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);

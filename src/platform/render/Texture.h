@@ -15,12 +15,15 @@ public:
     };
 
     Texture(Image image, Options options);
+    /// A baked picture by its path, such as "pictures/cockpit.png": repeating, with mipmaps, and premultiplied. It is
+    /// read when first needed and shared for as long as anyone holds it. A missing file is a fault and shows white.
+    static std::shared_ptr<Texture> Named(const std::string& asset);
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;
 
-    int Width() const { return image_.Width; }
-    int Height() const { return image_.Height; }
+    int Width() const { return Loaded().Width; }
+    int Height() const { return Loaded().Height; }
     /// Overwrites a part of an editable texture.
     void Paste(const Image& patch, int x, int y);
 
@@ -28,7 +31,10 @@ public:
     void Bind();
 
 private:
-    Image image_;
+    const Image& Loaded() const;
+
+    mutable std::string unread_;
+    mutable Image image_;
     Options options_;
     unsigned name_ = 0;
     int dirtyTop_ = 0, dirtyBottom_ = 0;

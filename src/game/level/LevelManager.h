@@ -1,0 +1,31 @@
+#pragma once
+
+#include <memory>
+#include <vector>
+
+#include "platform/audio/AudioClip.h"
+#include "platform/core/Component.h"
+
+class Terrain;
+class Texture;
+
+/// A level's limits, its music and its ground.
+class LevelManager : public Component {
+public:
+    static inline Handle<LevelManager> Me;
+
+    int LevelNo = 2;
+    float TerrainSize = 1000;  ///< half the width of the play area
+    float MaxAltitude = 100;
+    float MinAltitude = 0;  ///< the height at which teams start
+    AudioClip BackgroundMusicClip;
+    std::vector<Handle<Terrain>> MainTerrains;
+
+    /// The height of the ground under a point: 0 outside every terrain, and outside the phase Strike.
+    float TerrainY(Vec3 position) const;
+    /// Gives every layer of the terrain that picture.
+    static void SetTerrainSplatMap(Terrain& terrain, const std::shared_ptr<Texture>& texture);
+
+private:
+    void OnWake() override;
+};

@@ -1,0 +1,33 @@
+#pragma once
+
+#include "platform/core/Math.h"
+
+/// The pictures of the particle atlas. They are white or grey, to be tinted.
+enum class ParticleShape {
+    Glow,              ///< a soft round light with a hot core
+    Puff,              ///< a plain soft disc
+    Spark,             ///< a hard bright streak, for stretching
+    Flash,             ///< a star of uneven rays
+    Ring,              ///< a shock wave
+    Debris,            ///< a jagged solid scrap
+    Ribbon,            ///< soft at its two sides only
+    Flame,             ///< a tongue, pointing along the stretch
+    Smoke,             ///< billows lit from above, in four variants
+    Fire = Smoke + 4,  ///< turbulent fire with bright folds, in four variants
+};
+
+/// One camera-facing picture for one frame. Particles and billboards all become these and share one draw call.
+struct Speck {
+    Vec3 Position{0};
+    float Size = 1;   ///< its width
+    Vec3 Stretch{0};  ///< from tail to head, added to its length; zero for a square
+    float Angle = 0;  ///< of a square
+    Color Tint = White;
+    float Additive = 0;  ///< 0 covers what is behind, 1 only adds light
+    int Frame = 0;
+
+    /// The atlas frame of a shape; `variant` is any number.
+    static int FrameOf(ParticleShape shape, unsigned variant) {
+        return static_cast<int>(shape) + (shape >= ParticleShape::Smoke ? static_cast<int>(variant % 4) : 0);
+    }
+};

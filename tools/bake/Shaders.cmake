@@ -1,0 +1,1 @@
+contrail_bake_folder(shaders)
