@@ -1,8 +1,57 @@
+#include <CLI/CLI.hpp>
+#include <iostream>
+#include <random>
+
+#include "game/DeviceSettings.h"
 #include "platform/App.h"
+#include "platform/core/Random.h"
+#include "platform/core/Text.h"
 #include "scenes/GameScenes.h"
 
-int main() {
-    App app({.Title = "Contrail"}, "/tmp/contrail");
-    LaunchGame();
-    app.Run();
+namespace {
+
+constexpr int LargestPort = 65535;
+
+std::filesystem::path DefaultDataFolder() {
+    if (const char* shared = std::getenv("XDG_DATA_HOME"); shared && *shared)
+        return std::filesystem::path(shared) / "contrail";
+    const char* home = std::getenv("HOME");
+    return std::filesystem::path(home ? home : ".") / ".local/share/contrail";
+}
+
+std::string CheckServerAddress(const std::string& address) {
+    const size_t colon = address.rfind(':');
+    const int port = colon == std::string::npos || colon == 0 ? 0 : ParseInt(address.substr(colon + 1)).value_or(0);
+    return port > 0 && port <= LargestPort ? "" : "expected HOST:PORT";
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Display::Options window{.Title = "Contrail"};
+    std::filesystem::path dataFolder = DefaultDataFolder();
+    std::string language, size = "1280x720", server;
+
+    CLI::App cli("Contrail: arcade jet combat.");
+    cli.add_option("--data-dir", dataFolder, "Where the profile and the settings are kept")->type_name("DIR");
+    cli.add_option("--lang", language, "The language, from now on")->check(CLI::IsMember({"en", "fa", "ar", "ch"}));
+    cli.add_option("--size", size, "The size of the window")->type_name("WxH");
+    cli.add_flag("--fullscreen", window.Fullscreen, "Fill the screen");
+    cli.add_option("--server", server, "The game server")->type_name("HOST:PORT")->check(CheckServerAddress);
+
+    try {
+        cli.parse(argc, argv);
+        window.Size = ParseWindowSize(size);
+        App app(window, dataFolder);
+        Random::Seed(std::random_device()());
+        WriteDeviceSettings(language);
+        LaunchGame();
+        app.Run();
+        return 0;
+    } catch (const CLI::Success& help) {
+        return cli.exit(help);
+    } catch (const std::exception& error) {
+        std::cerr << "contrail: " << error.what() << '\n';
+        return 1;
+    }
 }
