@@ -14,6 +14,7 @@ constexpr float LowestPitch = 0.1f, HighestPitch = 4;
 /// A sound quieter than this is not given a voice.
 constexpr float Inaudible = 0.002f;
 /// A sound that gets its voice within this time still starts at its beginning, so that its attack is not lost.
+/// Loops keep to the clock, so that two tracks started together stay on one beat.
 constexpr float LateStart = 0.5f;
 
 std::unique_ptr<AudioOutput> output;
@@ -113,7 +114,7 @@ void Audio::Voice(Playback& playback) {
     } else if (playback.Voice) {
         output->Adjust(playback.Voice, mix);
     } else {
-        const float from = playback.Elapsed < LateStart ? 0 : playback.Elapsed;
+        const float from = !playback.Loop && playback.Elapsed < LateStart ? 0 : playback.Elapsed;
         playback.Voice = output->Start(playback.Clip, from, playback.Loop, mix, spatial);
     }
 }
