@@ -1,10 +1,14 @@
 #include "game/sound/SoundManager.h"
 
+#include "combat/Player.h"
 #include "game/GameManager.h"
+#include "game/level/LevelManager.h"
 
 namespace {
 
 constexpr float FirstMusicVolume = 0.75f;
+/// The chase track takes over when the chase assist is fuller than this, and holds for a while after it drops.
+constexpr float ChaseThreshold = 0.8f, ChaseHoldSeconds = 10;
 
 }  // namespace
 
@@ -42,7 +46,7 @@ void SoundManager::PlayHangarMusic() {
 
 void SoundManager::PlayMissionMusic() {
     if (!Me) return;
-    Me->PlayMusic(AudioClip(), true);
+    Me->PlayMusic(LevelManager::Me ? LevelManager::Me->BackgroundMusicClip : AudioClip(), true);
     Me->DFCMusic->Volume = 0;
     Me->DFCMusic->Play();
     Me->DFCMusicTimer = 0;
@@ -51,13 +55,14 @@ void SoundManager::PlayMissionMusic() {
 void SoundManager::PlayMissionFinsihMusic(END_REASON endReason) {
     if (!Me) return;
     Me->DFCMusic->Stop();
-    const int reason = static_cast<int>(endReason);
-    Me->PlayMusic(reason == 0 ? Me->clipVictory : reason == 1 ? Me->clipDefeat : Me->clipToHangar, false);
+    const bool won = endReason == END_REASON::Victory, lost = endReason == END_REASON::Defeat;
+    Me->PlayMusic(won ? Me->clipVictory : lost ? Me->clipDefeat : Me->clipToHangar, false);
 }
 
 void SoundManager::OnFrame() {
     if (GameManager::GameMode != GameMODE::Strike) return;
     const float dt = Time::Delta();
+    if (Player::Me && Player::Me->DFCPercent > ChaseThreshold) DFCMusicTimer = ChaseHoldSeconds;
     DFCMusicTimer -= dt;
     const bool chasing = DFCMusicTimer > 0;
     BackgroundMusic->Volume = Lerp(BackgroundMusic->Volume, chasing ? 0 : BackgroundMusicMaxVolume, dt);

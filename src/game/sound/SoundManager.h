@@ -1,9 +1,8 @@
 #pragma once
 
+#include "game/MissionEnd.h"
 #include "platform/audio/AudioListener.h"
 #include "platform/audio/AudioSource.h"
-
-enum class END_REASON;
 
 /// Plays the music of the hangar, the level, the chase and the mission's end, and carries the game's one listener.
 /// Its static calls do nothing in a scene without it.

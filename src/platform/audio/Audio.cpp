@@ -24,8 +24,8 @@ float PlayablePitch(float pitch) { return pitch > LowestPitch ? std::min(pitch, 
 /// Where the source is, in the listener's own space.
 Vec3 HeardAt(const AudioSource& source) {
     const Vec3 position = source.GetTransform().Position();
-    if (AudioListener::Running().empty()) return position;
-    const Transform& ears = AudioListener::Running().back()->GetTransform();
+    if (!AudioListener::Current) return position;
+    const Transform& ears = AudioListener::Current->GetTransform();
     return glm::inverse(ears.Rotation()) * (position - ears.Position());
 }
 

@@ -17,6 +17,8 @@ constexpr float LongClipSeconds = 5, KeepLongClipSeconds = 30;
 constexpr float FadeSeconds = 0.06f;
 /// Even a sound straight to one side stays a little in the other ear.
 constexpr float WidestPan = 0.8f;
+/// Panning shares a mono clip out between the ears; this gives it back the level of a stereo one.
+constexpr float MonoGain = 1.6f;
 
 ALuint Upload(const Samples& samples) {
     ALuint buffer = 0;
@@ -26,9 +28,11 @@ ALuint Upload(const Samples& samples) {
     return buffer;
 }
 
-void Apply(ALuint source, AudioOutput::Mix mix) {
+void Apply(ALuint source, ALuint buffer, AudioOutput::Mix mix) {
+    ALint channels = 0;
+    alGetBufferi(buffer, AL_CHANNELS, &channels);
     const float side = mix.Pan * WidestPan;
-    alSourcef(source, AL_GAIN, Clamp01(mix.Gain));
+    alSourcef(source, AL_GAIN, Clamp01(mix.Gain) * (channels == 1 ? MonoGain : 1));
     alSourcef(source, AL_PITCH, mix.Pitch);
     alSource3f(source, AL_POSITION, side, 0, -std::sqrt(1 - side * side));
 }
@@ -62,6 +66,7 @@ AudioOutput::AudioOutput(ALCdevice* device, ALCcontext* context, int captureRate
     for (Voice& voice : voices_) {
         alGenSources(1, &voice.Source);
         alSourcei(voice.Source, AL_DIRECT_CHANNELS_SOFT, AL_TRUE);
+        alSourcef(voice.Source, AL_MAX_GAIN, MonoGain);
     }
 }
 
@@ -105,13 +110,13 @@ int AudioOutput::Start(const AudioClip& clip, float fromSeconds, bool loop, Mix 
     alSourcei(voice.Source, AL_BUFFER, static_cast<ALint>(sound.Buffer));
     alSourcei(voice.Source, AL_LOOPING, loop);
     alSourcef(voice.Source, AL_SEC_OFFSET, fromSeconds);
-    Apply(voice.Source, mix);
+    Apply(voice.Source, sound.Buffer, mix);
     alSourcePlay(voice.Source);
     return voice.Number;
 }
 
 void AudioOutput::Adjust(int number, Mix mix) {
-    if (const Voice* voice = number ? Find(number) : nullptr) Apply(voice->Source, mix);
+    if (const Voice* voice = number ? Find(number) : nullptr) Apply(voice->Source, voice->Playing->Buffer, mix);
 }
 
 void AudioOutput::FadeOut(int number) {

@@ -1,0 +1,84 @@
+#include <gmock/gmock.h>
+#include <gtest/gtest.h>
+
+#include "game/GameManager.h"
+#include "game/level/LevelManager.h"
+#include "game/sound/RadioManager.h"
+#include "game/sound/SoundManager.h"
+#include "platform/audio/Audio.h"
+#include "platform/core/World.h"
+#include "scenes/Sound.h"
+#include "support/Frames.h"
+
+using testing::ElementsAre;
+using testing::IsEmpty;
+using testing::StartsWith;
+
+namespace {
+
+struct Sound : testing::Test {
+    void SetUp() override {
+        World::Build([] {
+            BuildSound(Object::Create("Sound"));
+            Object::Create("Level").Add<LevelManager>().BackgroundMusicClip = "music_level_3";
+        });
+        RunFrames();
+    }
+};
+
+TEST_F(Sound, HangarMusicStartsOnTheFirstArrivalAndIsNotRestarted) {
+    EXPECT_THAT(Audio::PlayingClips(), IsEmpty());
+    SoundManager::PlayHangarMusic();
+    EXPECT_THAT(Audio::PlayingClips(), ElementsAre("music_hangar"));
+
+    // Starting it again would set the volume back.
+    SoundManager::Me->BackgroundMusic->Volume = 0.3f;
+    SoundManager::PlayHangarMusic();
+    EXPECT_EQ(SoundManager::Me->BackgroundMusic->Volume, 0.3f);
+}
+
+TEST_F(Sound, AMissionsMusicGivesWayToItsEndingWhichPlaysOnce) {
+    const std::pair<END_REASON, const char*> endings[] = {{END_REASON::Victory, "music_victory"},
+                                                          {END_REASON::Defeat, "music_defeat"},
+                                                          {END_REASON::ToHangar, "music_to_hangar"},
+                                                          {END_REASON::LostConnection, "music_to_hangar"}};
+    for (const auto& [reason, clip] : endings) {
+        SoundManager::PlayMissionMusic();
+        EXPECT_THAT(Audio::PlayingClips(), ElementsAre("music_level_3", "music_chase"));
+        SoundManager::PlayMissionFinsihMusic(reason);
+        EXPECT_THAT(Audio::PlayingClips(), ElementsAre(clip));
+        RunSeconds(20);
+        EXPECT_THAT(Audio::PlayingClips(), IsEmpty());
+    }
+    SoundManager::PlayHangarMusic();
+    RunSeconds(100);
+    EXPECT_THAT(Audio::PlayingClips(), ElementsAre("music_hangar"));
+}
+
+TEST_F(Sound, RadioLinesTakeTurnsAndEndWithTheFight) {
+    GameManager::GameMode = GameMODE::Strike;
+    RadioManager::AddRadioSound(static_cast<RADIO_COMMAND>(4));
+    for (int i = 0; i < 3; ++i) RadioManager::AddRadioSound(RADIO_COMMAND::Kill);
+    RunSeconds(0.3);
+    const auto first = Audio::PlayingClips();
+    EXPECT_THAT(first, ElementsAre(StartsWith("radio_en_kill")));
+    ASSERT_TRUE(RunUntil([] { return RadioManager::Me->RadioClips.size() == 1; }, 3));
+    const auto second = Audio::PlayingClips();
+    EXPECT_NE(second, first);
+
+    GameManager::GameMode = GameMODE::StrikeEnding;
+    RunFrames(3);
+    EXPECT_THAT(RadioManager::Me->RadioClips, IsEmpty());
+    EXPECT_EQ(Audio::PlayingClips(), second);
+    GameManager::GameMode = GameMODE::Hangar;
+    RunFrames(3);
+    EXPECT_THAT(Audio::PlayingClips(), IsEmpty());
+}
+
+TEST_F(Sound, EveryRadioLineIsBakedAndShort) {
+    for (const LangRadioClips& set : {RadioManager::Me->FaRadioClips, RadioManager::Me->EnRadioClip})
+        for (const auto& lines : {set.RadioKill, set.RadioDeath, set.RadioCommanderStartWave, set.RadioPlayerStartWave})
+            for (const AudioClip& line : lines) EXPECT_LT(line.Length(), 5) << line.Name();
+}
+
+}  // namespace
