@@ -129,7 +129,10 @@ void World::Build(const std::function<void()>& build) {
         if (!object->parent_ || !object->parent_->asleep_) tops.push_back(object);
     }
     for (Object* object : created) object->asleep_ = false;
-    for (Object* top : tops) top->asleep_ = true;
+    for (Object* top : tops) {
+        top->asleep_ = true;
+        if (FinishTree) FinishTree(*top);
+    }
     for (Object* top : tops) {
         top->asleep_ = false;
         top->RefreshActivity();

@@ -16,6 +16,8 @@ public:
     /// Runs `build`. The objects that it creates wake only when it returns, in the order of their creation, so their
     /// components can be wired in any order.
     static void Build(const std::function<void()>& build);
+    /// When set, it is handed each new tree of a build before any of them wakes.
+    static inline std::function<void(Object&)> FinishTree;
 
     static const std::vector<Object*>& Roots() { return roots_; }
     /// The active objects that carry the tag, oldest first.
