@@ -1,0 +1,6 @@
+#pragma once
+
+class Object;
+
+/// Gives `object` the effect factory with its eight templates.
+void BuildSpecialEffects(Object& object);

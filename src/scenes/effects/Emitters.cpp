@@ -1,0 +1,73 @@
+#include "scenes/effects/Emitters.h"
+
+ParticleSystem& AddFire(Object& object, float size, Spread lifetime) {
+    auto& fire = object.Add<ParticleSystem>();
+    fire.Shape = ParticleShape::Fire;
+    fire.Size = {0.7f * size, size};
+    fire.Lifetime = lifetime;
+    fire.Spin = {-50, 50};
+    fire.SizeOverLife = Curve::Linear({{0, 0.35f}, {0.15f, 0.75f}, {1, 1}});
+    fire.ColorOverLife = {{0, Rgb(0xFFF6D8)},           {0.14f, Rgb(0xFFD060)},         {0.36f, Rgb(0xFF8420)},
+                          {0.6f, Rgb(0xA83410, 0.92f)}, {0.8f, Rgb(0x3A2420, 0.65f)}, {1, Color(Vec3(Soot), 0)}};
+    // Mostly covering: fire that only adds light turns white against a bright sky.
+    fire.Additive = Curve::Linear({{0, 0.55f}, {0.3f, 0.3f}, {0.6f, 0}});
+    return fire;
+}
+
+ParticleSystem& AddSmoke(Object& object, float size, Spread lifetime, Color tint, float startShare) {
+    auto& smoke = object.Add<ParticleSystem>();
+    smoke.Shape = ParticleShape::Smoke;
+    smoke.Size = {0.7f * size, size};
+    smoke.Lifetime = lifetime;
+    smoke.StartColor = tint;
+    smoke.Shading = 0.25f;
+    // The billows are lit from above, so they stay roughly upright.
+    smoke.Angle = {-40, 40};
+    smoke.Spin = {-12, 12};
+    smoke.Drag = 1.2f;
+    smoke.Gravity = {0.3f, 0.8f, 0};
+    smoke.SizeOverLife = Curve::Linear({{0, startShare}, {0.3f, Lerp(startShare, 1, 0.6f)}, {1, 1}});
+    smoke.ColorOverLife = {{0, {1, 1, 1, 0}}, {0.05f, White}, {0.45f, {1, 1, 1, 0.65f}}, {1, {1, 1, 1, 0}}};
+    return smoke;
+}
+
+ParticleSystem& AddSparks(Object& object, float width, Spread speed, Spread lifetime) {
+    auto& sparks = object.Add<ParticleSystem>();
+    sparks.Shape = ParticleShape::Spark;
+    sparks.Size = {0.6f * width, width};
+    sparks.Speed = speed;
+    sparks.Lifetime = lifetime;
+    sparks.Stretch = 0.09f;
+    sparks.Drag = 2;
+    sparks.Gravity = {0, -9, 0};
+    sparks.ColorOverLife = {{0, Rgb(0xFFF8E0)}, {0.3f, Rgb(0xFFC850)}, {0.7f, Rgb(0xFF7018)}, {1, Rgb(0xC03008, 0)}};
+    sparks.Additive = Curve::Constant(0.4f);
+    return sparks;
+}
+
+ParticleSystem& AddFlash(Object& object, ParticleShape shape, float size, float lifetime, Color tint) {
+    auto& flash = object.Add<ParticleSystem>();
+    flash.Shape = shape;
+    flash.Bursts = {{0, 1}};
+    flash.WorldSpace = false;
+    flash.Size = size;
+    flash.Lifetime = lifetime;
+    flash.StartColor = tint;
+    flash.SizeOverLife = Curve::Linear({{0, shape == ParticleShape::Ring ? 0.1f : 0.6f}, {0.4f, 0.75f}, {1, 1}});
+    flash.Additive = Curve::Constant(0.85f);
+    return flash;
+}
+
+Billboard& AddGlow(Object& object, float size, Color tint, float minScreenSize) {
+    auto& glow = object.Add<Billboard>();
+    glow.Size = size;
+    glow.Tint = tint;
+    glow.Additive = 0.6f;
+    glow.MinScreenSize = minScreenSize;
+    return glow;
+}
+
+void Tossed::OnStep() {
+    velocity_ -= (velocity_ * drag_ + WorldUp * gravity_) * Time::Delta();
+    GetTransform().SetLocalPosition(GetTransform().LocalPosition() + velocity_ * Time::Delta());
+}
