@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "data/GameDic.h"
 #include "game/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/sound/RadioManager.h"
@@ -73,6 +74,16 @@ TEST_F(Sound, RadioLinesTakeTurnsAndEndWithTheFight) {
     GameManager::GameMode = GameMODE::Hangar;
     RunFrames(3);
     EXPECT_THAT(Audio::PlayingClips(), IsEmpty());
+}
+
+TEST_F(Sound, OnlyPersianHasARadioOfItsOwn) {
+    GameDic::Lang = Object::Create("Language").Add<GameLang>();
+    for (const auto& [language, line] :
+         {std::pair(EnumLangs::fa, "radio_fa_death"), std::pair(EnumLangs::ar, "radio_en_death")}) {
+        GameDic::Lang->EnumLang = language;
+        RadioManager::AddRadioSound(RADIO_COMMAND::Death);
+        EXPECT_THAT(RadioManager::Me->RadioClips.back().Name(), StartsWith(line));
+    }
 }
 
 TEST_F(Sound, EveryRadioLineIsBakedAndShort) {

@@ -1,5 +1,6 @@
 #include "game/sound/RadioManager.h"
 
+#include "data/GameDic.h"
 #include "game/GameManager.h"
 #include "platform/core/Random.h"
 
@@ -28,7 +29,8 @@ void RadioManager::OnStart() {
 
 void RadioManager::AddRadioSound(RADIO_COMMAND command) {
     if (!Me) return;
-    const auto* lines = LinesFor(Me->EnRadioClip, command);
+    const bool persian = GameDic::Lang && GameDic::Lang->EnumLang == EnumLangs::fa;
+    const auto* lines = LinesFor(persian ? Me->FaRadioClips : Me->EnRadioClip, command);
     if (lines && !lines->empty()) Me->RadioClips.push_back((*lines)[++Me->RandomNo % lines->size()]);
 }
 
