@@ -39,7 +39,7 @@ public:
     Handle<Instrument> SenderInstrument;
 
     /// Arms a fresh clone and switches it on. Without a `goalBody` it flies unguided.
-    void FireMissile(PilotRef senderPilot, Instrument& sender, float fighterSpeed, Instrument* goalBody, int missileID);
+    void FireMissile(Instrument& sender, Instrument* goalBody, int missileID);
 
     /// Every missile in the air whose goal is `body`.
     static std::vector<AbstractMissile*> HomingOn(const Instrument& body);

@@ -31,6 +31,9 @@ public:
     /// The chase and cockpit views are remembered; `PlayerPref` returns to whichever was chosen last.
     static void SetCamView(CameraView view);
 
+    /// Switches to the far camera and starts one of its flights, at full speed.
+    void PlayFarCamera(const char* trigger);
+
     /// Spawns the fighter, at a standstill and facing the middle of the map.
     void ResetFromDataBase(const SharedPlayerData& sharedData, Vec3 pos);
     void ApplyDamage(PilotRef hitter, Instrument* hitterIns, float damage, int missileIndex) override;

@@ -45,6 +45,8 @@ public:
 
     /// Takes away the marks of an earlier flight, and picks the paint for the graphics quality.
     void ResetLook();
+    /// After a jump, so that no trail is drawn across it.
+    void ClearTrails();
     /// The rates are the sines of the angles turned in one physics step.
     void DeflectSurfaces(float pitchRate, float rollRate);
     /// `throttle` runs from -1, braking, to 1, boosting.

@@ -14,7 +14,6 @@
 class AIAirForce;
 class AIForce;
 class AIGroundForce;
-class GUIMissileWarning;
 class GUIOnlineTable;
 class Instrument;
 
@@ -52,7 +51,7 @@ public:
     static int RemainingEnemyFighters() { return EnemyFighterSpawned - EnemyFighterKilled; }
     static int RemainingSupports() { return AllyFighterSpawned - AllyFighterKilled; }
 
-    Handle<GUIMissileWarning> guiMissileAlert, guiLowAltAlert, guiOutsideAlert;
+    Handle<Component> guiMissileAlert, guiLowAltAlert, guiOutsideAlert;
     Handle<GUIOnlineTable> tblOnline;
     float OutsideWarningFrac = 1, OutsideCriticalFrac = 1.5f;  ///< of the play area's half-width
     float AlertIntrvl = 1, MissionCheckIntrvl = 5;
@@ -114,16 +113,20 @@ private:
 
     void SetUpMatch();
     void SpawnFleets();
+    /// `idPattern` is filled with a random number.
+    static PilotRef NewAIPilot(const std::string& name, const char* idPattern, int team);
+    void ShowNextWaveEffect();
 
     void StartPlay();
     void CheckWaves();
     void SendPosition();
     void CheckMissiles();
     void CheckArea();
+    static void ShowAlert(Component* alert, bool shown);
 
     static void CountDeath(const Instrument& killedIns);
     void ScoreOnlineKill(Instrument& killedIns, const Pilot& killer);
-    void RespawnOnlineAIAirForce(const Instrument& killedInst, float delay);
+    void RespawnOnlineAIAirForce(const Instrument& killedInst);
     void PlayerIsDead(const Pilot* killer);
     Sequence RunEnd(END_REASON reason, END_CAM endCam, float delay);
 

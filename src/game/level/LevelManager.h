@@ -23,6 +23,10 @@ public:
 
     /// The height of the ground under a point: 0 outside every terrain, and outside the phase Strike.
     float TerrainY(Vec3 position) const;
+    /// The nearest point over the play area, at the same height.
+    Vec3 ClampToArea(Vec3 point) const {
+        return {Clamp(point.x, -TerrainSize, TerrainSize), point.y, Clamp(point.z, -TerrainSize, TerrainSize)};
+    }
     /// Gives every layer of the terrain that picture.
     static void SetTerrainSplatMap(Terrain& terrain, const std::shared_ptr<Texture>& texture);
 

@@ -43,6 +43,8 @@ public:
     static void Seed(uint64_t seed) { shared_ = Rng(seed); }
     static int Int(int low, int high) { return shared_.Int(low, high); }
     static float Real(float low = 0, float high = 1) { return shared_.Real(low, high); }
+    /// -1 or 1, at equal odds.
+    static int Sign() { return Int(0, 2) * 2 - 1; }
     static Vec3 InCube() { return shared_.InCube(); }
 
 private:

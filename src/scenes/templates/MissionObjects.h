@@ -2,8 +2,8 @@
 
 class Object;
 
-/// Furnishes the main object of the mission manager.
+/// Furnishes the main object of the mission manager, flight input included.
 void BuildMissionManager(Object& object);
 
-/// Builds what exists only during a mission: the player's fighter with its cameras, the flight input, the cinematic.
+/// Builds what exists only during a mission: the player's fighter with its cameras, the effects and the kill cinematic.
 void BuildStrikeTime(Object& strikeTimeParent);
