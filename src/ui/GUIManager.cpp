@@ -1,5 +1,8 @@
 #include "ui/GUIManager.h"
 
+#include "ads/AboutUI.h"
+#include "ads/AdvertisementManager.h"
+#include "ads/VeltaCallSDK.h"
 #include "ui/common/WidgetToast.h"
 
 namespace {
@@ -51,6 +54,8 @@ void GUIManager::GoToSection(SECTION section, const std::string& additionalData)
         row.SectionWidget->Show(AnimationLength(*row.SectionWidget), additionalData);
     }
 
+    if (section == SECTION::SplashScreen) VeltaCallSDK::K7qCallSDK(ADsID::SplashShown);
+    if (section == SECTION::Wait4Spawn) AdvertisementManager::Arm(AdTrigger::Wait4Spawn);
     if (section == SECTION::Home) Me->FirstTimeGetIntoMap = true;
 }
 
@@ -72,9 +77,14 @@ void GUIManager::ShowPopupMessage(POPUP popupMessage, const std::string& seriali
         row.PopupWidget->SetActive(true);
         row.PopupWidget->Show(0, serializedData);
     }
+
+    if (popupMessage == POPUP::Operations) AdvertisementManager::Arm(AdTrigger::Operations);
+    if (popupMessage == POPUP::EndlessInfo && Me->FirstTimeGetIntoMap)
+        AdvertisementManager::Arm(AdTrigger::EndlessInfo);
 }
 
 void GUIManager::GoBack() {
+    if (About && About->IsActive()) return About->GoBack();
     if (!CurrentSection) return;
     const SectionStruct& section = *CurrentSection;
     if (CurrentPopup && CurrentPopup->PopupWidget->IsActive()) {

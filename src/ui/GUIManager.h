@@ -6,6 +6,8 @@
 #include "ui/MenuWidget.h"
 #include "ui/ScreenIds.h"
 
+class AboutUI;
+class GUILoadingAd;
 class GUITop;
 class WidgetDailyReward;
 class WidgetEndlessSelectMission;
@@ -63,6 +65,8 @@ public:
     Handle<WidgetRanking> Ranking;
     Handle<WidgetSetting> ProfileSetting;
     Handle<WidgetWheelOfFortune> WheelOfFortune;
+    Handle<GUILoadingAd> LoadingAd;
+    Handle<AboutUI> About;
 
     bool FirstTimeGetIntoMap = true;
 

@@ -34,7 +34,7 @@ Object& GuiScene::AddScreenObject(Widget& layer, const std::string& name) {
     return panel.GetObject();
 }
 
-PopupFrame GuiScene::AddPopupFrame(MenuWidget& screen, std::string title, Vec2 size) {
+PopupFrame GuiScene::AddPopupFrame(Parent screen, std::string title, Vec2 size) {
     using namespace Theme;
     AddBackdrop(screen);
     Widget& center = AddCenterContainer(screen, {Spot::Center, {0, 0}, size});

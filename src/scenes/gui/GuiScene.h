@@ -62,7 +62,6 @@ public:
 
     /// The object of a screen: as large as the layer, and transparent until it is first shown.
     static Object& AddScreenObject(Widget& layer, const std::string& name);
-
-private:
-    static PopupFrame AddPopupFrame(MenuWidget& screen, std::string title, Vec2 size);
+    /// The backdrop and the window alone, for what looks like a popup and is not registered as one.
+    static PopupFrame AddPopupFrame(Parent screen, std::string title, Vec2 size);
 };

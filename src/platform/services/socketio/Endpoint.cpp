@@ -37,6 +37,8 @@ std::optional<Endpoint> Endpoint::Parse(const std::string& url) {
 }
 
 std::vector<std::string> Endpoint::Resolve(std::stop_token stop) const {
+    // These names mean this machine, and no name server is to be asked about them.
+    if (Host.ends_with(".localhost")) return {"127.0.0.1"};
     if (auto numeric = LookUp(Host, AI_NUMERICHOST); !numeric.empty()) return numeric;
 
     // A name look-up cannot be interrupted, so it gets a thread that nobody has to wait for.

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/core/Assets.h"
+#include "platform/core/Random.h"
+#include "platform/core/Text.h"
+#include "platform/services/Files.h"
+
+/// The small tools of the publisher's kit.
+struct Utils {
+    template <class T>
+    static void Shuffle(std::vector<T>& list) {
+        for (int last = static_cast<int>(list.size()) - 1; last > 0; --last)
+            std::swap(list[last], list[Random::Int(0, last + 1)]);
+    }
+
+    /// The packaged text of that name, less its ".xml".
+    static std::string LoadConfig(const std::string& name) { return Assets::Read(ReplaceAll(name, ".xml", "")); }
+    static std::string getDataPath() { return Files::DataFolder(); }
+};
