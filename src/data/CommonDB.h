@@ -182,6 +182,8 @@ public:
     static int DailyReward(int league, int rewardDay);
     static int EnergyCapacity(int xp);
     static int EnergyCurrentAmount();
+    /// The `energy_time` of a store that becomes full at this moment.
+    static int FullEnergyTime();
     static void WheelInfo(int sector, int trophies, int& kind, int& reward);
     static ItemCondition MissileCondition(int missileID);
     /// -1 when no fighter has that place in the buying order.

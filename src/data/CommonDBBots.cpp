@@ -1,7 +1,6 @@
-#include "data/CommonDB.h"
-
 #include <stdexcept>
 
+#include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "data/WeaponSlots.h"
 #include "game/GameManager.h"
@@ -14,7 +13,6 @@ namespace {
 
 /// How many places further in the buying order an opponent's fighter may be.
 constexpr int MaxFighterLead = 4;
-constexpr int TopMatchScore = 100;
 constexpr float WeaponTierPerMatchScore = 0.05f;
 
 const std::string& TextOf(const CommonDB::PlayerRecord& record, const std::string& key) {
@@ -38,7 +36,8 @@ bool FillFromRecord(const CommonDB::PlayerRecord& record, int minFighterNo, Shar
         bot.slot3 = IntOf(record, "missile_slot_3");
         const int no = CommonDB::Fighters.at(bot.fighter).No;
         bot.KeepWithinTables();
-        if (no >= minFighterNo && no - MaxFighterLead <= CommonDB::Fighters.at(GameManager::Client->fighter_id).No) return true;
+        if (no >= minFighterNo && no - MaxFighterLead <= CommonDB::Fighters.at(GameManager::Client->fighter_id).No)
+            return true;
         TarvikDebug::Log(bot.name + " OnlineBot FighterID is too BIG!");
     } catch (const std::exception& error) {
         TarvikDebug::LogError(std::string("Error on FillOnlineBot :") + error.what());
@@ -47,7 +46,9 @@ bool FillFromRecord(const CommonDB::PlayerRecord& record, int minFighterNo, Shar
 }
 
 void FillAtRandom(int minFighterNo, int mmScore, SharedPlayerData& bot) {
-    const auto rowAtScore = [&](const auto& table) { return static_cast<float>(mmScore * std::ssize(table)) / TopMatchScore; };
+    const auto rowAtScore = [&](const auto& table) {
+        return static_cast<float>(mmScore * std::ssize(table)) / GameClient::TopMatchScore;
+    };
     bot.name = CommonDB::RandomClientName();
     // The best pilots would otherwise be drawn up to three leagues beyond the last.
     const int lastLeague = static_cast<int>(CommonDB::Leagues.size()) - 1;

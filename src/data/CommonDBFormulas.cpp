@@ -1,8 +1,8 @@
-#include "data/CommonDB.h"
-
 #include <algorithm>
 #include <cmath>
 
+#include "data/Amounts.h"
+#include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "data/GameDic.h"
 #include "game/GameManager.h"
@@ -41,7 +41,8 @@ int CommonDB::GoldToXP(int gold) { return CeilToInt(static_cast<float>(gold) * X
 
 int CommonDB::TrophyToLeague(int trophies) {
     if (trophies < 0) return 0;
-    const auto above = std::ranges::find_if(Leagues, [&](const LeagueData& league) { return trophies < league.MinTrophy; });
+    const auto above =
+        std::ranges::find_if(Leagues, [&](const LeagueData& league) { return trophies < league.MinTrophy; });
     return static_cast<int>(above - Leagues.begin()) - 1;
 }
 
@@ -63,9 +64,14 @@ int CommonDB::EnergyCurrentAmount() {
     return TruncToInt(std::min(charged / static_cast<float>(EnergyRecharge), float{EnergyUnits}));
 }
 
+int CommonDB::FullEnergyTime() {
+    return Saturated(GameManager::CurrentTimeRough() - int64_t{EnergyUnits} * EnergyRecharge);
+}
+
 void CommonDB::WheelInfo(int sector, int trophies, int& kind, int& reward) {
     const int league = TrophyToLeague(trophies);
-    const auto serving = std::ranges::find_if(SpinWheels, [&](const SpinWheelData& row) { return row.MinLeague >= league; });
+    const auto serving =
+        std::ranges::find_if(SpinWheels, [&](const SpinWheelData& row) { return row.MinLeague >= league; });
     const SpinWheelData& wheel = serving != SpinWheels.end() ? *serving : SpinWheels.at(SpinWheels.size() - 1);
     kind = wheel.WheelKind.at(sector);
     reward = wheel.WheelReward.at(sector);

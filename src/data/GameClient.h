@@ -16,6 +16,7 @@ public:
     using ClientMissile = StockedAsset;
 
     static constexpr int RewardDays = 5;
+    static constexpr int TopMatchScore = 100;
 
     /// A new pilot with the starting values of the common database, which must be loaded. The default profile
     /// itself starts blank.

@@ -10,6 +10,14 @@
 
 class GameClient;
 class GUINoConnection;
+enum class ADReason;
+enum class END_REASON;
+
+/// What a finished mission has earned.
+struct MissionRewards {
+    int score = 0, gold = 0, leaguePrize = 0;
+    int missile1Ammo = 0, missile2Ammo = 0, missile3Ammo = 0, supportAmmo = 0, antiMissileAmmo = 0;
+};
 
 /// The request layer. Its operations change the profile and queue packets for the game server; only the head of the
 /// queue is ever sent. Its object must be active from the first frame of the scene "GUI" on.
@@ -66,6 +74,38 @@ public:
                                 int ascending, std::function<void(const std::optional<PlayerRecords>&)> func);
     /// Board 0 ranks by trophies, board 1 by endless waves.
     static void LeaderBoard(int leaderBoardNo, ReplyCallback callBack);
+
+    // Purchases and equipment: PacketManagerHangar.cpp. The screens have checked the player's gold.
+
+    static void FighterEquipt(int fighterID);
+    static void FighterUpgrade(int fighterID);
+    static void MissileBuyAmmo(int missileID, int ammoPacks);
+    /// Slots count from 1.
+    static void MissileEquipt(int missileNo, int slotNo);
+    static void MissileUnlock(int missileID);
+    static void MissionUnlock(int missionNo);
+
+    // Missions: PacketManagerMissions.cpp
+
+    /// Spends one energy unit; the caller has checked that there is one.
+    static void MissionStart();
+    /// Pays for the mission that has just ended and reports it. Call it once.
+    static MissionRewards MissionFinished(END_REASON endReason);
+    /// The weapon's ammunition with the mission's reward, which also goes to `additionalAmmo`.
+    static int TotMissileAmount(int missileID, int& additionalAmmo);
+
+    // Rewards: PacketManagerRewards.cpp
+
+    /// Pays a prize of the wheel: gold for the kind -1, else ammunition for that weapon.
+    static void ShopAdReward(ADReason reason, int kind, int amount);
+    static bool IsDailyRewardDue();
+    /// The gold paid: none, and nothing changes, while the reward is not due.
+    static int ShopDailyReward();
+    /// Takes no gold; the energy popup does that first.
+    static void ShopFillenergy();
+    static void ShopGiftRedeem(const std::string& giftcode);
+    /// `inviteID` is the decoded client number, or -1.
+    static void ShopInvRedeem(int inviteID);
 
 private:
     void OnWake() override;
