@@ -108,6 +108,7 @@ void AIForce::ShootTurret() {
         AudTurret->Pitch = soundDice.Real(0.8f, 1.2f);
         AudTurret->Play();
     }
+    if (MuzzleFlash) MuzzleFlash->SetActive(true);
     TurretBullet::Fire(SampleBullet, {.Sender = *this,
                                       .TurretId = MyProps.TurretID,
                                       .Damage = CommonDB::Missiles.at(MyProps.TurretID).Damage,

@@ -20,6 +20,7 @@ public:
     Template<TurretBullet> SampleBullet;
     Template<AbstractMissile> PrimMissile;
     Handle<Transform> PrimMissileTrans;  ///< the muzzle, for bullets and missiles
+    Handle<Object> MuzzleFlash;          ///< switched on by each shot; may be absent
     std::string ClipTurret;
 
     Handle<Instrument> EnemyToTurret;

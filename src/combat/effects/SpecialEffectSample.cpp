@@ -6,8 +6,7 @@
 void SpecialEffectSample::OnWake() {
     auto* source = GetComponent<AudioSource>();
     if (!source) return;
-    if (!Clips.empty() && DecorationRandom.Real() < SoundProbabality)
-        source->Clip = Clips[DecorationRandom.Int(0, static_cast<int>(Clips.size()))];
+    if (!Clips.empty() && DecorationRandom.Real() < SoundProbabality) source->Clip = PickAtRandom(Clips);
     source->Pitch = DecorationRandom.Real(0.9f, 1.1f);
     source->Play();
 }

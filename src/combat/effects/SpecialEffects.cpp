@@ -2,6 +2,9 @@
 
 #include <array>
 
+#include "combat/AIAirForce.h"
+#include "combat/effects/Decoration.h"
+
 namespace {
 
 struct Kind {
@@ -33,6 +36,13 @@ Object* SpecialEffects::ShowFXOn(EffectName effect, Object& goalBody, Vec3 veloc
 
     Vec3 position = goalBody.GetTransform().Position();
     Quat rotation = effect == EffectName::Flare ? FromEuler(FlareAngles) : NoRotation;
+    if (effect == EffectName::TurretSpark) {
+        const auto* fighter = goalBody.Get<AIAirForce>();
+        if (!fighter || fighter->SparkPositions.empty()) return nullptr;
+        position = PickAtRandom(fighter->SparkPositions)->Position();
+        const auto angle = [] { return DecorationRandom.Int(-180, 180); };
+        rotation = FromEuler({angle(), angle(), angle()});
+    }
 
     SpecialEffectSample& clone = recipe.Clone(position, rotation);
     clone.Velocity = velocity;

@@ -77,10 +77,14 @@ void AddMuzzleFlash(Object& muzzle) {
     }
 }
 
-void AddBotMuzzleFlash(Object& muzzle, float size) {
-    AddGlow(muzzle, size, HotLight, 0.016f).Shape = ParticleShape::Flash;
-    muzzle.Add<MuzzleFlashBot>().SmokeObj = GunSmoke;
-    muzzle.SetActive(false);
+Object& AddBotMuzzleFlash(Object& muzzle, float size) {
+    Object& flash = muzzle.AddChild("Muzzle Flash");
+    flash.SetActive(false);
+    AddGlow(flash, size, HotLight, 0.02f).Shape = ParticleShape::Flash;
+    auto& timing = flash.Add<MuzzleFlashBot>();
+    timing.FlashLifeTime = 0.05f;
+    timing.SmokeObj = GunSmoke;
+    return flash;
 }
 
 ParticleSystem& AddMissileSmoke(Object& tail) {

@@ -11,8 +11,8 @@ enum class Tracer { Own, Other };
 void AddTracer(Object& bullet, Tracer kind);
 /// Flickers for as long as the object is switched on.
 void AddMuzzleFlash(Object& muzzle);
-/// A flash that shows once each time the object is switched on.
-void AddBotMuzzleFlash(Object& muzzle, float size);
+/// A new child that flashes once each time it is switched on.
+Object& AddBotMuzzleFlash(Object& muzzle, float size);
 
 ParticleSystem& AddMissileSmoke(Object& tail);
 ParticleSystem& AddMissileFlame(Object& tail);

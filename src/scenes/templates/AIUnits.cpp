@@ -92,6 +92,7 @@ Template<AIAirForce> AIAirForceTemplate() {
         for (int index = 0; index < FighterCount; ++index) rig.Skins.push_back(FighterSkin(index));
         unit.MyFighter = rig;
         unit.PrimMissileTrans = model.AddChild("Muzzle").GetTransform();
+        unit.MuzzleFlash = AddBotMuzzleFlash(unit.PrimMissileTrans->GetObject(), 3.5f);
         unit.Smoke1 = model.AddChild("Smoke", {0, 0, -3});
         AddDamageSmoke(*unit.Smoke1);
 
@@ -110,6 +111,7 @@ Template<AIGroundForce> AIGroundForceTemplate() {
         unit.SampleBullet = BulletTemplate(Shooter::GroundUnit);
         unit.PrimMissile = MissileTemplate(Shooter::GroundUnit);
         unit.PrimMissileTrans = object.AddChild("Muzzle").GetTransform();
+        unit.MuzzleFlash = AddBotMuzzleFlash(unit.PrimMissileTrans->GetObject(), 6);
         unit.ClipTurret = "gun_ground";
         unit.WaterSpeed = 0.15f;
         for (int skin = 0; skin < GroundSkinCount; ++skin)

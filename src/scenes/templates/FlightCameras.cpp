@@ -2,6 +2,7 @@
 
 #include "combat/Player.h"
 #include "combat/PlayerFighters.h"
+#include "combat/effects/ResetTrail.h"
 #include "game/CameraShake.h"
 #include "game/FailSafeCamera.h"
 #include "game/FreeInspectorCamera.h"
@@ -57,6 +58,7 @@ void AddFarRig(Player& player) {
     flights.States = {{.Name = "Init", .Pose = [opening](float) { opening(0); }, .Trigger = "Init"},
                       {.Name = "Start", .Duration = 7.5f, .Pose = opening, .Trigger = "Start"},
                       {.Name = "Finish", .Duration = 20, .Pose = closing, .Trigger = "Finish"}};
+    for (AnimationState& flight : flights.States) flight.Entered = ResetTrail();
     player.FarCameraAnim = flights;
 
     auto& shake = seat.Add<CameraShake>();
