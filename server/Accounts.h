@@ -1,0 +1,58 @@
+#pragma once
+
+#include <mutex>
+#include <optional>
+
+#include "Database.h"
+
+/// Everything that the server remembers about its players. Profiles are JSON texts. Any thread may call.
+class Accounts {
+public:
+    /// The id is a player's only key to the account, so nobody else may ever see it.
+    struct Identity {
+        std::string Id;
+        int Number = 0;
+        std::string RestoreCode;
+    };
+    struct Restored {
+        Identity Who;
+        std::string Profile;
+    };
+    /// What waits for a player's next visit.
+    struct Deferred {
+        std::string Set, Add, Support;
+    };
+    enum class Board { Trophies = 0, Waves = 1 };
+    struct Standing {
+        int Value = 0;
+        std::string Profile;
+    };
+
+    explicit Accounts(const std::filesystem::path& dataFolder);
+
+    Identity Create(const std::string& profile);
+    std::optional<std::string> Profile(const std::string& id);
+    /// Overwrites the keys of `changes`; false for an unknown id.
+    bool Update(const std::string& id, const std::string& changes);
+    /// Nothing unless the code is that account's.
+    std::optional<Restored> Restore(int number, const std::string& code);
+
+    /// Credits the inviter with the gold, for the first `maxCount` invites; false for an unknown number.
+    bool CreditInvite(int number, int gold, int maxCount);
+    /// Hands the changes out and forgets them.
+    std::optional<Deferred> TakeDeferred(const std::string& id);
+
+    /// The public handles of the other players nearest in matchmaking score; nothing for an unknown id.
+    std::optional<std::vector<std::string>> FindOpponents(const std::string& id, int mmScore, int count);
+    std::optional<std::string> ProfileByHandle(const std::string& handle);
+    /// Best first. A player is listed once the board's value is above 0.
+    std::vector<Standing> Top(Board board, int count);
+    /// From 1; nothing for a player who is not listed.
+    std::optional<int> Rank(Board board, const std::string& id);
+
+private:
+    std::vector<Database::Row> Run(const char* sql, std::initializer_list<Database::Value> values);
+
+    std::recursive_mutex mutex_;
+    Database database_;
+};

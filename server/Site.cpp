@@ -1,0 +1,62 @@
+#include "Site.h"
+
+#include <span>
+
+#include "Refusal.h"
+#include "data/Cipher.h"
+#include "data/CommonDB.h"
+#include "data/Configuration.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Text.h"
+
+namespace {
+
+constexpr std::string_view PageEnding = ".php";
+
+std::map<std::string, std::string> LoadGameData() {
+    CommonDB::LoadInfo(CommonDB::PackagedText());
+    const Configuration& configuration = Configuration::Get();
+    std::map<std::string, std::string> pages;
+    for (const auto& store : configuration.Stores)
+        pages.try_emplace(ToLower(store.ProjectName), Cipher::Encrypt(store.IpAddress, configuration.CipherPassword));
+    return pages;
+}
+
+/// Whether a piece of a path can only name something inside its folder.
+bool IsPlainName(const std::string& piece) {
+    const auto odd = [](unsigned char c) { return c < ' ' || c == '\\'; };
+    return !piece.empty() && !piece.starts_with('.') && std::ranges::none_of(piece, odd);
+}
+
+Site::Page BakedFile(std::string name, std::span<const std::string> pieces) {
+    for (const std::string& piece : pieces) {
+        if (!IsPlainName(piece)) throw Refusal(Status::BadRequest, "not a file's name");
+        name += "/" + piece;
+    }
+    if (!Assets::Exists(name)) throw Refusal(Status::NotFound, "no such file");
+    Site::Page page{Assets::Read(name)};
+    if (name.ends_with(".jpg")) page.ContentType = "image/jpeg";
+    return page;
+}
+
+}  // namespace
+
+Site::Site(const std::filesystem::path& dataFolder) : addressPages_(LoadGameData()), api_(dataFolder) {}
+
+Site::Page Site::Answer(Api::Request request) {
+    const std::vector<std::string> pieces = std::move(request.Path);
+    const std::span path(pieces);
+    const bool get = request.Method == "GET";
+
+    if (get && path.size() == 2 && path[0] == "games" && path[1].ends_with(PageEnding)) {
+        const auto page = addressPages_.find(ToLower(path[1].substr(0, path[1].size() - PageEnding.size())));
+        if (page != addressPages_.end()) return {page->second};
+    }
+    if (get && path.size() > 2 && path[0] == "apk" && path[1] == "raw") return BakedFile("server/raw", path.subspan(2));
+    if (path.size() > 2 && path[0] == "api" && addressPages_.contains(ToLower(path[1]))) {
+        if (get && path[2] == "files") return BakedFile("server/files", path.subspan(3));
+        request.Path.assign(pieces.begin() + 2, pieces.end());
+        return {api_.Answer(request)};
+    }
+    throw Refusal(Status::NotFound, "no such page");
+}
