@@ -25,7 +25,7 @@ void Require(bool condition, const std::string& complaint) {
 
 /// A new player's profile: it has every key, each with a value of its type.
 const Json& BlankProfile() {
-    static const Json blank = Json::parse(GameClient(false).ToJson());
+    static const Json blank = Json::parse(GameClient().MongoClient.ToJson());
     return blank;
 }
 

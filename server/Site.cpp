@@ -1,8 +1,10 @@
 #include "Site.h"
 
+#include <algorithm>
 #include <span>
 
 #include "Refusal.h"
+#include "data/AppStore.h"
 #include "data/Cipher.h"
 #include "data/CommonDB.h"
 #include "data/Configuration.h"
@@ -15,10 +17,10 @@ constexpr std::string_view PageEnding = ".php";
 
 std::map<std::string, std::string> LoadGameData() {
     CommonDB::LoadInfo(CommonDB::PackagedText());
-    const Configuration& configuration = Configuration::Get();
+    const std::string passPhrase = Configuration::Text("cipherPassword");
     std::map<std::string, std::string> pages;
-    for (const auto& store : configuration.Stores)
-        pages.try_emplace(ToLower(store.ProjectName), Cipher::Encrypt(store.IpAddress, configuration.CipherPassword));
+    for (const auto& store : AppStore::AllConfigured())
+        pages.try_emplace(ToLower(store.ProjectName), Cipher::Encrypt(store.IpAddress, passPhrase));
     return pages;
 }
 

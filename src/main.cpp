@@ -3,6 +3,7 @@
 #include <random>
 
 #include "game/DeviceSettings.h"
+#include "net/ServerManager.h"
 #include "platform/App.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
@@ -45,6 +46,7 @@ int main(int argc, char** argv) {
         App app(window, dataFolder);
         Random::Seed(std::random_device()());
         WriteDeviceSettings(language);
+        if (!server.empty()) ServerManager::RouteTo(server);
         LaunchGame();
         app.Run();
         return 0;

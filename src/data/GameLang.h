@@ -39,6 +39,8 @@ public:
     /// Takes the four lists of a dictionary file. Entries that the file lacks stay, since a stored file may be older
     /// than the game. Throws at the first line that does not parse.
     void ReadDictionary(std::string_view file);
+    /// Whether the file has all four lists, and each parses.
+    static bool IsDictionary(std::string_view file);
 
     /// The first value of that name, with each backslash-n turned into a line feed.
     static std::optional<std::string> Find(const Texts& texts, std::string_view name);

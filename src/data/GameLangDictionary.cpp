@@ -1,16 +1,17 @@
-#include "data/GameLang.h"
-
 #include <algorithm>
 #include <nlohmann/json.hpp>
 #include <set>
 
 #include "data/CommonDB.h"
+#include "data/GameLang.h"
 #include "net/TarvikDebug.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/services/Files.h"
 
 namespace {
+
+constexpr size_t ListCount = 4;
 
 void ReadList(const std::string& line, GameLang::Texts& list) {
     const auto entries = nlohmann::json::parse(line);
@@ -29,10 +30,23 @@ void ReadList(const std::string& line, GameLang::Texts& list) {
 }  // namespace
 
 void GameLang::ReadDictionary(std::string_view file) {
-    const std::array lists{&StTexts, &DyTexts, &DBTexts, &MissionScripts};
+    const std::array<Texts*, ListCount> lists{&StTexts, &DyTexts, &DBTexts, &MissionScripts};
     const std::vector<std::string> lines = Split(file, '\n');
     if (lines.size() < lists.size()) return;
     for (size_t i = 0; i < lists.size(); ++i) ReadList(lines[i], *lists[i]);
+}
+
+bool GameLang::IsDictionary(std::string_view file) {
+    const std::vector<std::string> lines = Split(file, '\n');
+    try {
+        for (size_t i = 0; i < ListCount; ++i) {
+            Texts list;
+            ReadList(lines.at(i), list);
+        }
+        return true;
+    } catch (const std::exception&) {
+        return false;
+    }
 }
 
 void GameLang::ReadStoredDictionary() {

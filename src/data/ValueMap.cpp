@@ -23,8 +23,14 @@ ValueMap::Value ValueOf(const Json& json) {
 }  // namespace
 
 ValueMap ValueMap::FromJson(std::string_view json) {
+    auto map = TryFromJson(json);
+    if (!map) throw std::invalid_argument("The text is not a JSON object");
+    return std::move(*map);
+}
+
+std::optional<ValueMap> ValueMap::TryFromJson(std::string_view json) {
     const auto object = ParseJson(json);
-    if (!object || !object->is_object()) throw std::invalid_argument("The text is not a JSON object");
+    if (!object || !object->is_object()) return std::nullopt;
     ValueMap map;
     for (const auto& [key, value] : object->items()) map.entries_.emplace_back(key, ValueOf(value));
     return map;
@@ -34,18 +40,24 @@ std::string ValueMap::ToJson() const {
     Json object = Json::object();
     for (const Entry& entry : entries_) {
         Json& slot = object[entry.first];
-        std::visit([&]<class T>(const T& value) {
-            if constexpr (!std::is_same_v<T, std::monostate>) slot = value;
-        }, entry.second);
+        std::visit(
+            [&]<class T>(const T& value) {
+                if constexpr (!std::is_same_v<T, std::monostate>) slot = value;
+            },
+            entry.second);
     }
     return DumpJson(object);
 }
 
 std::string ValueMap::TextOf(const Value& value) {
-    return std::visit([]<class T>(const T& held) -> std::string {
-        if constexpr (std::is_same_v<T, std::monostate>) return {};
-        else return Format("{0}", held);
-    }, value);
+    return std::visit(
+        []<class T>(const T& held) -> std::string {
+            if constexpr (std::is_same_v<T, std::monostate>)
+                return {};
+            else
+                return Format("{0}", held);
+        },
+        value);
 }
 
 const ValueMap::Value* ValueMap::Find(std::string_view key) const {
@@ -53,10 +65,21 @@ const ValueMap::Value* ValueMap::Find(std::string_view key) const {
     return found == entries_.end() ? nullptr : &found->second;
 }
 
+bool ValueMap::CanTake(std::string_view key, const Value& value) const {
+    const Value* held = Find(key);
+    if (!held || std::holds_alternative<std::monostate>(value)) return false;
+    if (std::holds_alternative<int>(*held)) return ParseInt(TextOf(value)).has_value();
+    if (std::holds_alternative<float>(*held)) return ParseFloat(TextOf(value)).has_value();
+    if (std::holds_alternative<bool>(*held)) return ParseBool(TextOf(value)).has_value();
+    return true;
+}
+
 void ValueMap::Set(std::string_view key, Value value) {
     const auto found = std::ranges::find(entries_, key, &Entry::first);
-    if (found == entries_.end()) entries_.emplace_back(key, std::move(value));
-    else found->second = std::move(value);
+    if (found == entries_.end())
+        entries_.emplace_back(key, std::move(value));
+    else
+        found->second = std::move(value);
 }
 
 void ValueMap::TakeKnownFrom(const ValueMap& other) {
@@ -65,7 +88,9 @@ void ValueMap::TakeKnownFrom(const ValueMap& other) {
 }
 
 int ValueMap::Int(std::string_view key, int fallback) const { return ParseInt(Text(key, "")).value_or(fallback); }
-float ValueMap::Real(std::string_view key, float fallback) const { return ParseFloat(Text(key, "")).value_or(fallback); }
+float ValueMap::Real(std::string_view key, float fallback) const {
+    return ParseFloat(Text(key, "")).value_or(fallback);
+}
 bool ValueMap::Bool(std::string_view key, bool fallback) const { return ParseBool(Text(key, "")).value_or(fallback); }
 
 std::string ValueMap::Text(std::string_view key, std::string fallback) const {

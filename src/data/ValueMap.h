@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <string>
 #include <string_view>
 #include <utility>
@@ -15,6 +16,8 @@ public:
     /// Throws unless the text is a JSON object. A whole number beyond 32 bits is kept as its text, and a nested
     /// array or object as an empty value.
     static ValueMap FromJson(std::string_view json);
+    /// The same, with nothing in place of the exception.
+    static std::optional<ValueMap> TryFromJson(std::string_view json);
     /// Compact.
     std::string ToJson() const;
     /// "15", "1.5", "True" or the text itself; the empty text for an empty value.
@@ -23,6 +26,8 @@ public:
     /// Null when the key is absent.
     const Value* Find(std::string_view key) const;
     bool Has(std::string_view key) const { return Find(key) != nullptr; }
+    /// Whether the key is here, and `value` reads as the kind of value that it holds.
+    bool CanTake(std::string_view key, const Value& value) const;
     /// A key that is already there keeps its place.
     void Set(std::string_view key, Value value);
     /// Takes the values of `other` under the keys that are already here, and ignores the rest.

@@ -13,6 +13,9 @@ public:
     /// Receives the status code, and the body or the error's text.
     using StatusCallback = std::function<void(int code, const std::string& text)>;
 
+    /// Real seconds after which a request gives up.
+    static inline float RequestTimeOut = 10;
+
     static inline Handle<ServerManager> Me;
     static inline std::string IPAddress;    ///< the game server's host, without scheme or port
     static inline std::string ProjectName;  ///< the project's segment of every path
@@ -27,6 +30,8 @@ public:
     Handle<Object> UI;
     Handle<Component> LoaderCamera;
 
+    /// Connects every configured host to the server at `target` ("HOST:PORT"). The addresses keep their form.
+    static void RouteTo(const std::string& target);
     /// The full address of a path below the project's root, such as "files/Lv1-0.dat".
     static std::string AddressOf(const std::string& path);
     /// Starts a "GET" or a "PUT" and reports its outcome once.
@@ -45,6 +50,6 @@ private:
     Sequence RefreshDicFile();
     void DisableCamera();
 
-    static Sequence GET(std::string url, StatusCallback callback);
-    static Sequence PUT(std::string url, std::string body, StatusCallback callback);
+    static void GET(std::string url, StatusCallback callback);
+    static void PUT(std::string url, std::string body, StatusCallback callback);
 };

@@ -10,6 +10,7 @@
 
 #include "drive/Verbs.h"
 #include "game/DeviceSettings.h"
+#include "net/ServerManager.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
@@ -29,7 +30,7 @@ namespace {
 
 /// The game is full of statics, so a restart is a new process. This variable carries the script's state into it.
 constexpr const char* ResumeVariable = "CONTRAIL_DRIVE_RESUME";
-[[maybe_unused]] constexpr const char* NoServer = "127.0.0.1:1";
+constexpr const char* NoServer = "127.0.0.1:1";
 constexpr size_t LogLinesKept = 25;
 
 struct Progress {
@@ -62,6 +63,7 @@ void SetServer(bool runs, int stopSignal = SIGTERM) {
     server.reset();
     if (runs) server.emplace(std::filesystem::path(progress.Folder) / "server");
     progress.ServerRuns = runs;
+    ServerManager::RouteTo(runs ? server->Address() : NoServer);
 }
 
 void KeepLogLine(Log::Level, std::string_view line) {

@@ -1,0 +1,135 @@
+#include "net/ServerManager.h"
+
+#include <algorithm>
+
+#include "data/Cipher.h"
+#include "data/CommonDB.h"
+#include "data/GameClient.h"
+#include "data/GameDic.h"
+#include "game/GameManager.h"
+#include "net/PacketManager.h"
+#include "net/TarvikDebug.h"
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/services/Files.h"
+#include "platform/services/Http.h"
+#include "platform/services/Settings.h"
+#include "platform/widgets/Label.h"
+
+namespace {
+
+constexpr const char* AddressSetting = "IPAdress";
+constexpr const char* DatabaseName = "CommonDB.info";
+constexpr size_t LongestHostName = 253;
+constexpr float CameraLingers = 0.1f;
+
+bool IsHostName(const std::string& text) {
+    const auto isLabel = [](const std::string& label) {
+        return !label.empty() &&
+               std::ranges::all_of(label, [](unsigned char c) { return std::isalnum(c) || c == '-'; });
+    };
+    return text.size() <= LongestHostName && std::ranges::all_of(Split(text, '.'), isLabel);
+}
+
+/// The host name that a cipher text holds.
+std::optional<std::string> HostIn(const std::string& cipherText) {
+    try {
+        const std::string host = Trim(Cipher::Decrypt(cipherText));
+        if (IsHostName(host)) return host;
+        TarvikDebug::LogError("The server address is not a host name");
+    } catch (const std::exception& error) {
+        TarvikDebug::LogError(error.what());
+    }
+    return std::nullopt;
+}
+
+void StoreAddress(const std::string& cipherText) {
+    Settings::SetString(AddressSetting, cipherText);
+    Settings::Save();
+}
+
+/// Loads the local copy of the database, or else the packaged text, and returns the one that it loaded.
+std::string LoadLocalDatabase(const std::string& packaged) {
+    try {
+        std::string text = Cipher::Decrypt(Files::Read(CommonDB::LocalPath()).value_or(""));
+        CommonDB::LoadInfo(text);
+        return text;
+    } catch (const std::exception& error) {
+        Log::Error(Format("The local database is damaged ({0}); using the packaged one", error.what()));
+    }
+    CommonDB::LoadInfo(packaged);
+    return packaged;
+}
+
+}  // namespace
+
+void ServerManager::OnWake() {
+    Me = this;
+    if (lblUserId) lblUserId->Text = GameClient::MainId();
+    GM->Init();
+    StartSequence(RefreshIPAdress());
+    StartSequence(RefreshDicFile());
+    if (LoaderCamera) LoaderCamera->SetEnabled(true);
+    if (UI) UI->SetActive(true);
+}
+
+Sequence ServerManager::RefreshIPAdress() {
+    const auto page = Http::Send({Format("http://{0}/games/{1}.php", Website, ProjectName), RequestTimeOut});
+    while (!page->IsDone) co_await NextFrame();
+    if (const auto host = page->Response.Ok() ? HostIn(page->Response.Body) : std::nullopt) {
+        StoreAddress(page->Response.Body);
+        TarvikDebug::Log("IP Adress Changed: " + *host);
+    }
+    co_await NextFrame();
+
+    if (const auto host = Settings::Has(AddressSetting) ? HostIn(Settings::GetString(AddressSetting)) : std::nullopt)
+        IPAddress = *host;
+    else
+        StoreAddress(Cipher::Encrypt(IPAddress));
+
+    if (!Files::Exists(CommonDB::LocalPath())) {
+        TarvikDebug::Log("Writing CommonDB for the first time");
+        Files::Write(CommonDB::LocalPath(), Cipher::Encrypt(CommonDBInfo));
+    }
+    TarvikDebug::Log(Format("CommonDB Remote file: {0}", DatabaseName));
+    PacketManager::Ping([](bool answered) {
+        if (answered)
+            PacketManager::GetCommonDB(DatabaseName, [](const Reply& text) { Me->LoadCommonDB(text); });
+        else
+            Me->LoadCommonDB(std::nullopt);
+    });
+}
+
+Sequence ServerManager::RefreshDicFile() {
+    if (!GameDic::Lang) co_return;
+    const std::string_view language = NameOf(GameDic::Lang->EnumLang);
+    const auto download = Http::Get(AddressOf(Format("files/Dic{0}.txt", language)));
+    while (!download->IsDone) co_await NextFrame();
+
+    const HttpResponse& response = download->Response;
+    if (!response.Ok())
+        TarvikDebug::LogError(response.Error);
+    else if (!GameLang::IsDictionary(response.Body))
+        TarvikDebug::LogError("The downloaded dictionary does not parse");
+    else
+        Files::Write(Format(CommonDB::LocalDicPath(), language), response.Body);
+}
+
+void ServerManager::LoadCommonDB(const std::optional<std::string>& strDatabase) {
+    if (UI) UI->SetActive(false);
+    try {
+        if (strDatabase) CommonDB::LoadInfo(*strDatabase);
+        const std::string text = strDatabase ? *strDatabase : LoadLocalDatabase(CommonDBInfo);
+        Files::Write(CommonDB::LocalPath(), Cipher::Encrypt(text));
+    } catch (const std::exception& error) {
+        Log::Error(error.what());
+        return;
+    }
+    TarvikDebug::Log("DB Load Info Done");
+    GM->EnableMainGameObjects();
+    CallLater(CameraLingers, [this] { DisableCamera(); });
+}
+
+void ServerManager::DisableCamera() {
+    if (LoaderCamera) LoaderCamera->SetEnabled(false);
+}
