@@ -53,5 +53,5 @@ struct FighterModel {
 
 /// Builds fighter `index` as a new child of `parent`, on the parent's layer.
 FighterModel BuildFighterModel(Object& parent, int index, ModelDetail detail);
-/// Lowers the landing gear of a model of full detail.
+/// Parks a model of full detail: gear down, engines cold.
 void AddLandingGear(FighterModel& model, int index);

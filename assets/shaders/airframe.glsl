@@ -1,0 +1,35 @@
+// The paint of aircraft and surface units. The texture's alpha, from 0.5 to 1, is its gloss, and glass has all of it.
+// A vertex with no alpha is inside an engine and glows.
+uniform sampler2D _MainTex;
+uniform vec4 _Color;         // = 1 1 1 1
+uniform float _MMultiplier;  // = 2
+
+VARYING vec3 vNormal, vToEye, vLight;
+VARYING vec2 vUv;
+VARYING vec4 vHaze;
+VARYING float vGlow;
+
+#ifdef VERTEX
+void main() {
+    vec3 position = Place(aPosition);
+    vNormal = WorldNormal();
+    vToEye = normalize(uEye - position);
+    vLight = SoftLight(position, vNormal);
+    vUv = aUv;
+    vHaze = Haze(position);
+    vGlow = (1.0 - aTint.a) * (_MMultiplier * 0.7 + 0.05);
+}
+#else
+// Panel lines fade too soon at the mipmap that the slant of a wing asks for.
+const float Sharpening = -0.7;
+
+void main() {
+    vec4 texel = texture(_MainTex, vUv, Sharpening);
+    vec3 paint = texel.rgb / texel.a * _Color.rgb;
+    float gloss = (texel.a * 2.0 - 1.0) * _Color.g;
+    float glass = smoothstep(0.75, 0.95, gloss);
+    vec3 lit = Shade(paint, normalize(vNormal), normalize(vToEye), vLight, gloss, gloss * 0.08 + glass * 0.16);
+    vec3 color = vGlow > 0.0 ? paint * vGlow : lit;
+    oColor = vec4(color * vHaze.a + vHaze.rgb, 1.0);
+}
+#endif

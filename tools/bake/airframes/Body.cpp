@@ -1,0 +1,158 @@
+#include <algorithm>
+#include <array>
+
+#include "Shapes.h"
+
+namespace {
+
+constexpr float LipThickness = 0.06f;  // metres
+constexpr float DuctDepth = 0.9f;
+constexpr float RakeFade = 3;  // metres behind a slanted mouth at which the sections stand upright again
+
+/// A body's skin, through cross-sections given at stations along z.
+class Loft {
+public:
+    enum Column { Z, HalfWidth, Top, Bottom, Waist, UpperShape, LowerShape, Offset, Columns };
+
+    explicit Loft(const Statement& statement)
+        : slope_(statement.Pair("slope", {0, 0})),
+          rake_(statement.Pair("rake", {0, 0})),
+          lean_(statement.Value("lean", 0)) {
+        // A row may stop early: the waist is then half-way up, and the rest stays as in the row before.
+        const Vec2 shape = statement.Pair("shape", {2, 2});
+        Section section{0, 0, 0, 0, 0, shape[0], shape[1], statement.Value("x", 0)};
+        for (const auto& row : statement.Rows) {
+            section[Waist] = (row.at(Top) + row.at(Bottom)) / 2;
+            std::copy_n(row.begin(), std::min<size_t>(row.size(), Columns), section.begin());
+            sections_.push_back(section);
+        }
+        if (sections_.size() < 2) throw std::runtime_error("a body needs two sections");
+    }
+
+    float Front() const { return sections_.front()[Z]; }
+    float Back() const { return sections_.back()[Z]; }
+    Vec3 Middle(float z) const {
+        const Section s = SectionAt(z);
+        return {s[Offset], s[Waist], z};
+    }
+    float Girth(float z) const {
+        const Section s = SectionAt(z);
+        return std::max(0.8f * (s[HalfWidth] + (s[Top] - s[Bottom]) / 2), 0.01f);
+    }
+
+    Vec3 At(float z, float angle) const {
+        const Section s = SectionAt(z);
+        const bool upper = angle <= Pi;
+        const Vec2 unit = Superellipse(angle, s[upper ? UpperShape : LowerShape]);
+        const float y = unit.y * (upper ? s[Top] - s[Waist] : s[Waist] - s[Bottom]);
+        const float x = unit.x * s[HalfWidth] * (1 - slope_[upper ? 0 : 1] * std::abs(unit.y)) + lean_ * y;
+        const float slant = (rake_[0] * x + rake_[1] * y) * Clamp01(1 - (z - Front()) / RakeFade);
+        return {s[Offset] + x, s[Waist] + y, z + slant};
+    }
+
+    /// How far a point is above the upper skin.
+    float Outside(Vec3 point) const {
+        const Section s = SectionAt(point.z);
+        const float x = Clamp01(std::abs(point.x) / std::max(s[HalfWidth], 0.01f));
+        const float height = std::pow(1 - std::pow(x, std::max(s[UpperShape], 2.0f)), 1 / s[UpperShape]);
+        return point.y - s[Waist] - height * (s[Top] - s[Waist]);
+    }
+
+private:
+    using Section = std::array<float, Columns>;
+
+    /// The slope of a curve through the stations that never overshoots one.
+    float Slope(size_t i, int column) const {
+        const auto secant = [&](size_t k) {
+            return (sections_[k + 1][column] - sections_[k][column]) / (sections_[k + 1][Z] - sections_[k][Z]);
+        };
+        const size_t last = sections_.size() - 1;
+        if (last == 1) return secant(0);
+        if (i == 0) return 1.5f * secant(0) - 0.5f * Slope(1, column);
+        if (i == last) return 1.5f * secant(last - 1) - 0.5f * Slope(last - 1, column);
+        const float before = secant(i - 1), after = secant(i);
+        return before * after > 0 ? 2 * before * after / (before + after) : 0;
+    }
+
+    Section SectionAt(float z) const {
+        size_t i = 0;
+        while (i + 2 < sections_.size() && z > sections_[i + 1][Z]) ++i;
+        const Section &a = sections_[i], &b = sections_[i + 1];
+        const float step = b[Z] - a[Z], t = Clamp01((z - a[Z]) / step);
+        Section section{z};
+        for (int c = HalfWidth; c < Columns; ++c)
+            section[c] = Lerp(a[c], b[c], t * t * (3 - 2 * t)) +
+                         step * t * (1 - t) * ((1 - t) * Slope(i, c) - t * Slope(i + 1, c));
+        return section;
+    }
+
+    std::vector<Section> sections_;
+    Vec2 slope_, rake_;
+    float lean_;
+};
+
+/// The rim at station `z`, drawn in toward the middle by `inset` and pushed aft by `depth`.
+Ring Rim(const Loft& loft, float z, float inset = 0, float depth = 0) {
+    return [=](float angle) {
+        const Vec3 point = loft.At(z, angle), inward = loft.Middle(z) - point;
+        return point + inward * Clamp01(inset / std::max(Length(inward), 1e-4f)) + Vec3(0, 0, depth);
+    };
+}
+
+void AddOpening(Airframe& airframe, const Loft& loft, float z, float inward) {
+    constexpr float ToTheMiddle = 100;
+    const Vec3 out(0, 0, -inward);
+    const Ring lip = Rim(loft, z, LipThickness), throat = Rim(loft, z, 2.5f * LipThickness, DuctDepth * inward);
+    airframe.Patches.push_back(Band(Rim(loft, z), lip, out, Finish::Paint));
+    airframe.Patches.back().Fine = true;
+    airframe.Patches.push_back(Band(lip, throat, WorldRight, Finish::Duct));
+    airframe.Patches.push_back(Band(throat, Rim(loft, z, ToTheMiddle, DuctDepth * inward), out, Finish::Rubber));
+    airframe.Patches.back().Colour = Vec3(0.02f);
+}
+
+void AddEnd(Airframe& airframe, const Loft& loft, float z, float inward, bool open) {
+    constexpr float Pointed = 0.025f;
+    if (open) return AddOpening(airframe, loft, z, inward);
+    if (loft.Girth(z) < Pointed) return;
+    const Ring middle = [point = loft.Middle(z)](float) { return point; };
+    airframe.Patches.push_back(Band(Rim(loft, z), middle, {0, 0, -inward}, Finish::Paint));
+}
+
+}  // namespace
+
+Patch Band(Ring from, Ring to, Vec3 outward, Finish finish) {
+    Patch patch;
+    patch.At = [=](float u, float v) { return Lerp(from(v), to(v), u); };
+    patch.LayoutAt = [](float u, float v) { return Layout{u, v / (2 * Pi), 1, u}; };
+    patch.Us = {0, 1};
+    patch.Vs = Spread(0, 2 * Pi, 32);
+    patch.KeptVs = Spread(0, 2 * Pi, 4);
+    patch.Outward = outward;
+    patch.Surface = finish;
+    return patch;
+}
+
+void AddBody(Airframe& airframe, const Statement& statement) {
+    const Loft loft(statement);
+    if (!airframe.OutsideFuselage) airframe.OutsideFuselage = [loft](Vec3 point) { return loft.Outside(point); };
+
+    Patch half;
+    half.At = [loft](float z, float angle) { return loft.At(z, angle); };
+    half.LayoutAt = [loft](float z, float angle) {
+        const Vec3 point = loft.At(z, angle) - loft.Middle(z);
+        const float across = std::atan2(std::abs(point.x), std::abs(point.y) + 1e-6f) / (Pi / 2);
+        return Layout{z, across, loft.Girth(z), (z - loft.Front()) / (loft.Back() - loft.Front())};
+    };
+    half.Us = Spread(loft.Front(), loft.Back(), 64);
+    half.Seams = Panels::Body;
+    half.Glass = statement.List("glass");
+    for (const float side : {1.0f, -1.0f}) {
+        if (side < 0 && (statement.Has("upper") || statement.Has("glass"))) continue;
+        half.Vs = side > 0 ? Spread(0, Pi, 24) : Spread(Pi + 1e-6f, 2 * Pi, 24);
+        half.Outward = WorldUp * side;
+        airframe.Patches.push_back(half);
+    }
+    if (statement.Has("upper") || statement.Has("glass")) return;
+    AddEnd(airframe, loft, loft.Front(), 1, statement.Has("mouth"));
+    AddEnd(airframe, loft, loft.Back(), -1, statement.Has("vent"));
+}
