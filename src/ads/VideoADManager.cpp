@@ -14,6 +14,7 @@ void VideoADManager::ShowInterstital() {
 }
 
 void VideoADManager::FinalizeAD(ADReason reason) {
+    if (reason == ADReason::Energy) PacketManager::ShopFillenergy();
     if (GUIManager::Me && GUIManager::Me->LoadingAd) GUIManager::Me->LoadingAd->Hide();
     TarvikAnalytics::AddTag(Format("vid_finish_{0}", NameOf(reason)), 1);
 }
