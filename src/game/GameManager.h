@@ -10,6 +10,7 @@
 class GameClient;
 class GameDic;
 class MainGameObject;
+class Material;
 struct SceneLoad;
 
 /// The program-wide phase.
@@ -43,6 +44,7 @@ public:
 
     Handle<GameDic> Dic;
     Handle<Object> StrikeTimeParent;  ///< the root of all that exists only during a mission
+    std::shared_ptr<Material> MatEngine;  ///< the jets' flames, which stream only in a mission
     float GUIVolume = 0.5f;
     float WaitAtSplash = 2;  ///< seconds for which the full splash bar is still to stay
 
@@ -60,4 +62,20 @@ public:
     void MainClientLoadFinished();
     void LoadHangar();
     void LoadMission(int operationUID, int missionNo);
+    /// Takes the identity from the server's answer to a new client. A bad answer changes nothing.
+    static void OnNewClientCreated(const std::optional<std::string>& reply);
+
+private:
+    void OnStart() override;
+    void OnFrame() override;
+
+    void FollowSplash();
+    void FollowLoad();
+    void HangarLoadingIsDone();
+    void GreetFirstArrival();
+    void GreetReturn();
+    void MissionLoadingIsDone();
+    Sequence ShowStrikeMenu();
+
+    int prevLeague_ = 0;  ///< at the last look, to notice a change
 };

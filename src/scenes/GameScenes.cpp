@@ -1,5 +1,16 @@
 #include "scenes/GameScenes.h"
 
-void RegisterGameScenes() {}
+#include "platform/core/Scenes.h"
+#include "scenes/LoaderScene.h"
+#include "scenes/gui/MainScene.h"
 
-void LaunchGame() { RegisterGameScenes(); }
+void RegisterGameScenes() {
+    Scenes::Register("Loader", [] { return SceneRecipe{BuildLoaderScene}; });
+    Scenes::Register("GUI", [] { return SceneRecipe{BuildMainScene}; });
+    Scenes::Register("Hangar", [] { return SceneRecipe{[] {}}; });
+}
+
+void LaunchGame() {
+    RegisterGameScenes();
+    Scenes::LoadNow("Loader");
+}

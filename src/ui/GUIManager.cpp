@@ -3,6 +3,7 @@
 #include "ads/AboutUI.h"
 #include "ads/AdvertisementManager.h"
 #include "ads/VeltaCallSDK.h"
+#include "game/MissionManager.h"
 #include "ui/common/WidgetToast.h"
 
 namespace {
@@ -90,6 +91,7 @@ void GUIManager::GoBack() {
     if (CurrentPopup && CurrentPopup->PopupWidget->IsActive()) {
         ClosePopup(*CurrentPopup);
     } else if (section.Section == SECTION::Strike) {
+        if (MissionManager::IsOfflineOperation()) ShowPopupMessage(POPUP::PauseMenu);
     } else if (section.Section != SECTION::Home) {
         if (section.BackSection == SECTION::None) return;
         GoToSection(section.BackSection);

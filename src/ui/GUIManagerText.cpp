@@ -1,3 +1,4 @@
+#include "data/GameDic.h"
 #include "platform/core/Text.h"
 #include "platform/services/Shaping.h"
 #include "ui/GUIManager.h"
@@ -7,7 +8,9 @@ namespace {
 constexpr int Minute = 60, Hour = 60 * Minute, Day = 24 * Hour;
 constexpr char32_t Keheh = 0x06A9, InitialKeheh = 0xFB90;
 
-bool UsesArabicScript() { return false; }
+bool UsesArabicScript() {
+    return GameDic::Lang && (GameDic::Lang->EnumLang == EnumLangs::fa || GameDic::Lang->EnumLang == EnumLangs::ar);
+}
 
 /// The larger unit and, unless it is zero, the next smaller one.
 std::string InWords(int large, const char* largeUnit, int small, const char* smallUnit) {
