@@ -27,8 +27,7 @@ PopupFrame AddPage(Widget& panel, const std::string& name, std::string title, Ve
 Object& AddAboutPage(Widget& panel, AboutUI& about) {
     const PopupFrame page = AddPage(panel, "About Page", "%about_title%", AboutSize);
     Widget& card = AddPanel(page.Body, "Card", Placement::Fill(0, ButtonHeight + Margin, 0, 0), PanelStyle::Well);
-    AddIcon(card, "Emblem", "icon_jet", {Spot::Top, {0, -Gap}, Vec2(56)}, Amber);
-    AddLabel(card, "Game Name", "CONTRAIL", TextStyle::Display, Placement::Row(68, 84));
+    AddIcon(card, "Game Name", "wordmark", Placement::Row(24, 116, Margin));
     AddLabel(card, "Tagline", "%about_tagline%", TextStyle::Caption, Placement::Row(148, LineHeight, Margin));
     AddDivider(card, Placement::Row(194, 2, Margin));
     about.companyName = AddLabel(card, "Company", "", TextStyle::Body, Placement::Row(204, LineHeight, Margin));
