@@ -4,6 +4,7 @@
 #include "combat/Player.h"
 #include "combat/TurretBullet.h"
 #include "combat/WeaponSlot.h"
+#include "combat/effects/Decoration.h"
 #include "combat/effects/SpecialEffects.h"
 #include "data/CommonDB.h"
 #include "game/MissionManager.h"
@@ -20,8 +21,6 @@ constexpr float GunHeardFully = 40, GunHeardLast = 400;
 constexpr float FlareDelays[] = {0, 0.1f, 0.2f, 0.5f};
 constexpr float FlareReach = 15;
 constexpr float FlareDrift = 0.9f;
-
-Rng soundDice;
 
 /// When a weapon's time has come, this sets its next, at half to twice the interval.
 bool TakeTurn(float& nextTime, float interval) {
@@ -104,8 +103,8 @@ void AIForce::Shoot(Instrument* target, int slotNo) {
 }
 
 void AIForce::ShootTurret() {
-    if (soundDice.Real() < GunSoundChance) {
-        AudTurret->Pitch = soundDice.Real(0.8f, 1.2f);
+    if (DecorationRandom.Real() < GunSoundChance) {
+        AudTurret->Pitch = DecorationRandom.Real(0.8f, 1.2f);
         AudTurret->Play();
     }
     if (MuzzleFlash) MuzzleFlash->SetActive(true);

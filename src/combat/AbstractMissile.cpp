@@ -1,6 +1,7 @@
 #include "combat/AbstractMissile.h"
 
 #include "combat/Player.h"
+#include "combat/effects/Decoration.h"
 #include "combat/effects/SpecialEffects.h"
 #include "data/CommonDB.h"
 #include "game/GameManager.h"
@@ -16,8 +17,6 @@ constexpr float SinkSpeed = 0.4f;
 constexpr float OvershotAngle = 90;
 constexpr float ExplosionDrift = 0.3f;
 constexpr float SmokeLingers = 5;
-
-Rng soundDice;
 
 /// The smoke may be made of several layers.
 void ScaleEmission(const ParticleSystem& smoke, float factor) {
@@ -96,7 +95,7 @@ void AbstractMissile::MakeOnline() {
     GetObject().SetLayerOfTree(Layers::World);
     EffSmoke->SetActive(true);
     EffLight->SetActive(true);
-    AudMain->Pitch = soundDice.Real(0.5f, 1.5f);
+    AudMain->Pitch = DecorationRandom.Real(0.5f, 1.5f);
     AudMain->Play();
     nearModel_->SetActive(false);
     MissileModelsFar(GetObject(), MissileID);

@@ -2,6 +2,7 @@
 
 #include "combat/AIForce.h"
 #include "combat/Player.h"
+#include "combat/effects/Decoration.h"
 #include "combat/effects/SpecialEffects.h"
 #include "game/MissionManager.h"
 #include "platform/audio/AudioSource.h"
@@ -9,8 +10,6 @@
 namespace {
 
 constexpr float SparkDrift = 0.8f;
-
-Rng soundDice;
 
 }  // namespace
 
@@ -29,7 +28,7 @@ TurretBullet& TurretBullet::Fire(const Template<TurretBullet>& sample, const Sho
     bullet.Speed += shot.Sender.Speed;
     bullet.SetActive(true);
     if (auto* sound = bullet.GetComponent<AudioSource>()) {
-        sound->Pitch = soundDice.Real(0.9f, 1.1f);
+        sound->Pitch = DecorationRandom.Real(0.9f, 1.1f);
         sound->Play();
     }
     bullet.GetObject().DestroyAfter(bullet.LifeTime);

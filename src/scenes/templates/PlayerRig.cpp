@@ -26,16 +26,14 @@ std::vector<Handle<T>> Handles(const std::vector<T*>& pointers) {
 }
 
 void AddSeats(PlayerFighter& rig, const FighterModel& model) {
+    // The model's seats suit a narrower view than the chase camera's, so they move in.
+    const Vec3 closer{0.85f, 0.95f, 0.68f};
     const auto seat = [&](const char* name, Vec3 place) -> Transform& {
-        return rig.GetObject().AddChild(name, place).GetTransform();
+        return rig.GetObject().AddChild(name, place * closer).GetTransform();
     };
-    // Each frames the fighter by its length, whichever model it is.
-    const float length = model.BoundsMax.z - model.BoundsMin.z;
-    const float tail = model.BoundsMin.z;
-    rig.CamDefaultpos = seat("Chase Seat", {0, 0.31f * length, tail - 0.72f * length});
-    rig.CamSecPos = seat("Salvo Seat", {0.3f * length, 0.1f * length, tail - 0.85f * length});
-    rig.CamDFCPoses[0] = seat("Right Seat", {0.3f * length, 0.26f * length, tail - 0.8f * length});
-    rig.CamDFCPoses[1] = seat("Left Seat", {-0.3f * length, 0.26f * length, tail - 0.8f * length});
+    rig.CamDefaultpos = seat("Chase Seat", model.ChaseSeat);
+    rig.CamSecPos = seat("Salvo Seat", model.SalvoSeat);
+    rig.CamDFCPoses = {seat("Right Seat", model.AssistSeats[0]), seat("Left Seat", model.AssistSeats[1])};
 }
 
 void AddEffects(PlayerFighter& rig, const FighterModel& model) {

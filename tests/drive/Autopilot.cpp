@@ -1,0 +1,111 @@
+#include "drive/Autopilot.h"
+
+#include "combat/AIForce.h"
+#include "combat/AbstractMissile.h"
+#include "combat/InputControls.h"
+#include "combat/Player.h"
+#include "combat/PlayerFighters.h"
+#include "combat/PlayerWeapons.h"
+#include "game/MissionManager.h"
+#include "game/level/LevelManager.h"
+#include "platform/input/Input.h"
+
+namespace {
+
+// The errors, in degrees, at which the stick is at its stop.
+constexpr float FullTurnError = 30, FullPitchError = 18;
+/// How much turning is still to come out of each degree of bank, once the stick is let go.
+constexpr float TurnPerBank = 0.3f;
+/// The stick starts beyond its dead zone.
+constexpr float StickSlack = 0.15f;
+
+constexpr float Clearance = 22, LookAhead = 90;
+constexpr float GunRange = 170, GunMiss = 6;
+constexpr float NearestLaunch = 25, FlareRange = 70;
+constexpr float BoostBeyond = 230;
+
+float Heading(Vec3 direction) { return std::atan2(direction.x, direction.z) * RadToDeg; }
+float Elevation(Vec3 direction) { return std::asin(Clamp(Normalized(direction).y, -1.0f, 1.0f)) * RadToDeg; }
+
+/// The locked enemy, or else the nearest; fighters before anything on the ground.
+const AIForce* ChooseTarget(const Player& player) {
+    if (IsAlive(player.LockedEnemy)) return player.LockedEnemy;
+    const auto enemies = MissionManager::HostilesOf(*player.MyPilot);
+    const auto rank = [&](const AIForce* enemy) {
+        return std::pair(enemy->Kind, Distance(enemy->Position(), player.Position()));
+    };
+    return enemies.empty() ? nullptr : *std::ranges::min_element(enemies, {}, rank);
+}
+
+/// The least climb that clears the ground ahead.
+float SafeElevation(const Player& player) {
+    const Vec3 ahead = Normalized(player.GetTransform().Forward() * Vec3(1, 0, 1));
+    float least = -90;
+    for (float distance = 30; distance <= LookAhead; distance += 15) {
+        Vec3 point = player.Position() + ahead * distance;
+        point.y = LevelManager::Me->TerrainY(point) + Clearance;
+        least = std::max(least, Elevation(point - player.Position()));
+    }
+    return least;
+}
+
+void SteerTo(const Player& player, Vec3 toGoal) {
+    const Vec3 forward = player.GetTransform().Forward();
+    const float bank = DeltaAngle(0, player.Fighters->GetTransform().LocalEuler().z);
+    const float turn =
+        DeltaAngle(Heading(forward), Heading(toGoal)) + bank * TurnPerBank * (1 - 0.7f * player.DFCPercent);
+    const float climb = std::max(Elevation(toGoal), SafeElevation(player)) - Elevation(forward);
+    const Vec2 stick{turn / FullTurnError, climb / FullPitchError};
+    InputFeed::SetStick(glm::clamp(stick + glm::sign(stick) * StickSlack, -1.0f, 1.0f));
+}
+
+bool MissileIsClose(const Player& player) {
+    return std::ranges::any_of(AbstractMissile::HomingOn(player), [&](const AbstractMissile* missile) {
+        return Distance(missile->GetTransform().Position(), player.Position()) < FlareRange;
+    });
+}
+
+struct Buttons {
+    bool Gun = false, Missile = false, Special = false, Flares = false, Roll = false, Boost = false;
+};
+
+void Hold(const Buttons& held) {
+    InputFeed::Set(Key::Space, held.Gun);
+    InputFeed::Set(Key::F, held.Missile);
+    InputFeed::Set(Key::R, held.Special);
+    InputFeed::Set(Key::C, held.Flares);
+    InputFeed::Set(Key::Q, held.Roll);
+    InputFeed::Set(Key::Shift, held.Boost);
+    InputControls::TurretButtonDown = held.Gun;
+    InputControls::PrimMissleButtonDown = held.Missile;
+    InputControls::SecMissleButtonDown = held.Special;
+    InputControls::AntiMissile = held.Flares;
+    InputControls::UserAccBrake = held.Boost;
+}
+
+}  // namespace
+
+void Autopilot::Fly(Weapons weapons) {
+    if (GameManager::GameMode != GameMODE::Strike || !IsAlive(Player::Me)) return Release();
+    const Player& player = *Player::Me;
+    const AIForce* target = ChooseTarget(player);
+    const Vec3 toGoal = (target ? target->Position() : WorldUp * LevelManager::Me->MinAltitude) - player.Position();
+    SteerTo(player, toGoal);
+
+    const float distance = Length(toGoal), offNose = Angle(toGoal, player.GetTransform().Forward());
+    const bool inSights = target && distance < GunRange && distance * offNose * DegToRad < GunMiss;
+    const bool locked = target && target->LockTimePassed >= player.LockDuration && distance > NearestLaunch;
+    const bool all = weapons == Weapons::All, threatened = all && MissileIsClose(player);
+    const bool flaresReady = player.MyWeapons->AntMissileTimer >= player.MyWeapons->AntMissileInterval;
+    Hold({.Gun = inSights && (all || weapons == Weapons::Gun),
+          .Missile = locked && (all || weapons == Weapons::Missiles),
+          .Special = locked && all,
+          .Flares = threatened,
+          .Roll = threatened && !flaresReady,
+          .Boost = target && distance > BoostBeyond});
+}
+
+void Autopilot::Release() {
+    InputFeed::SetStick(Vec2(0));
+    Hold({});
+}
