@@ -16,14 +16,14 @@ constexpr std::string_view PackagedDatabasePath = "files/CommonDB.info";
 
 void LogAnswer(const Packet& packet, int code, const std::string& text) {
     if (ServerManager::IsSecret(packet.Url)) return;
+    const std::string shown = packet.Url == "client" ? "(may hold a restore code)" : text;
     if (code == StatusOk) {
-        const std::string shown = packet.Url == "client" ? "(holds the restore code)" : text;
         TarvikDebug::Log(Format("code[{0}] ReqUrl :{1}\n{2}\n", code, packet.Url, shown), DebugMODE::ExtendedDebug);
         return;
     }
     TarvikDebug::Log(Format("Is User Offline? {0}:{1} {2} {3}", packet.Kind, packet.Url, packet.ExtraInfo.value_or(""),
                             packet.PType == PacketType::Online ? "Online" : "Offline"));
-    TarvikDebug::LogError(Format("code[{0}] ReqUrl: {1}\n{2}\n", code, packet.Url, text), DebugMODE::ExtendedDebug);
+    TarvikDebug::LogError(Format("code[{0}] ReqUrl: {1}\n{2}\n", code, packet.Url, shown), DebugMODE::ExtendedDebug);
 }
 
 /// Nothing unless the reply is a moment that the game's 32-bit clock can hold.

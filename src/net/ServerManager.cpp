@@ -103,7 +103,7 @@ Sequence ServerManager::RefreshIPAdress() {
 Sequence ServerManager::RefreshDicFile() {
     if (!GameDic::Lang) co_return;
     const std::string_view language = NameOf(GameDic::Lang->EnumLang);
-    const auto download = Http::Get(AddressOf(Format("files/Dic{0}.txt", language)));
+    const auto download = Http::Send({AddressOf(Format("files/Dic{0}.txt", language)), RequestTimeOut});
     while (!download->IsDone) co_await NextFrame();
 
     const HttpResponse& response = download->Response;

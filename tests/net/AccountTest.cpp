@@ -1,0 +1,140 @@
+#include <gmock/gmock.h>
+
+#include "data/CommonDB.h"
+#include "data/GameClient.h"
+#include "data/GameDic.h"
+#include "game/GameManager.h"
+#include "net/PacketManager.h"
+#include "net/ServerManager.h"
+#include "platform/core/Text.h"
+#include "support/FakeServer.h"
+#include "support/Fetch.h"
+#include "support/Frames.h"
+#include "support/LogCapture.h"
+#include "support/ServerProcess.h"
+#include "support/TempFolder.h"
+#include "support/WholeGame.h"
+#include "ui/GUIManager.h"
+#include "ui/common/WidgetToast.h"
+
+using testing::HasSubstr;
+
+namespace {
+
+/// The whole game against a real server.
+class Accounts : public testing::Test {
+protected:
+    struct ToastSpy : WidgetToast {
+        void Show(float, const std::string& text) override { Text = text; }
+        std::string Text;
+    };
+
+    void SetUp() override {
+        ServerManager::RouteTo(server.Address());
+        BootToHangar();
+        Object& off = Object::Create("Toast Spy");
+        off.SetActive(false);
+        off.KeepAcrossScenes();
+        GUIManager::Me->ToastScreen = toast = off.Add<ToastSpy>();
+    }
+
+    static void Finish() {
+        ASSERT_TRUE(RunUntil([] { return PacketManager::PacketQueue.empty(); }));
+    }
+    static ValueMap Ask(const std::string& path, std::optional<std::string> body = {}) {
+        return ValueMap::TryFromJson(Fetch({ServerManager::AddressOf(path), 30, body}).Body).value_or(ValueMap());
+    }
+    static void Restore(const std::string& code) {
+        const auto parts = Split(code, '-');
+        PacketManager::ClientRestore(GameClient::InvID2ClientNo(parts.at(0)), ParseInt(parts.at(1)).value());
+        Finish();
+    }
+
+    TempFolder folder;
+    ServerProcess server{folder.Path()};
+    Handle<ToastSpy> toast;
+};
+
+}  // namespace
+
+TEST_F(Accounts, AreCreatedPushedRankedAndPaidForAnInviteOnce) {
+    GameClient& client = *GameManager::Client;
+    client.score = 250;
+    PacketManager::ClientChangeName("A#d,a");
+    PacketManager::ClientUpdate({"score"});
+    Reply board;
+    PacketManager::LeaderBoard(0, [&](const Reply& reply) { board = reply; });
+    Finish();
+    EXPECT_THAT(board.value(), HasSubstr(R"([{"myRank":1},{"name":"Ada","score":250,)"));
+
+    const int gold = client.gold;
+    Ask(Format("client_inv/{0}/{1}", GameClient::MainNo(), CommonDB::InviteRedeemGold), "{}");
+    PacketManager::ClientLaterUpdate();
+    PacketManager::ClientLaterUpdate();
+    Finish();
+    EXPECT_EQ(client.gold, gold + CommonDB::InviteRedeemGold);
+    EXPECT_EQ(Ask("client_id/" + GameClient::MainId()).ToJson(), client.MongoClient.ToJson());
+}
+
+TEST_F(Accounts, ARestoreSwapsThemAndLosesNeither) {
+    GameClient& client = *GameManager::Client;
+    const std::string ownCode = GameClient::MainUsername();
+    const ValueMap other = Ask("client", R"({"name": "Bo", "gold": 9, "inv_redeem": true, "fighters_data": "L1;L1;"})");
+
+    // Progress that the server has missed.
+    ServerManager::RouteTo("127.0.0.1:1");
+    client.xp = 777;
+    PacketManager::ClientUpdate({"xp"});
+    Finish();
+    ServerManager::RouteTo(server.Address());
+    const std::string ownProfile = client.MongoClient.ToJson();
+
+    Restore(ownCode);
+    EXPECT_EQ(toast->Text, GameDic::tr(Dic::inv_my_code));
+    Restore(other.Text("client_un", "").substr(0, 10));
+    EXPECT_EQ(toast->Text, GameDic::tr(Dic::restore_incorrect_id));
+
+    Restore(other.Text("client_un", ""));
+    EXPECT_EQ(toast->Text, GameDic::tr(Dic::restart_to_take_effect));
+    EXPECT_EQ(GameClient::MainId(), other.Text("client_id", ""));
+    EXPECT_EQ(GameClient::MainUsername(), other.Text("client_un", ""));
+    EXPECT_EQ(GameClient::MainNo(), other.Int("client_no", -1));
+    GameClient stored;
+    stored.LoadFromPrefs();
+    EXPECT_TRUE(stored.name == "Bo" && stored.gold == 9 && stored.inv_redeem && stored.fighters_data[1].Level == 1);
+    EXPECT_EQ(stored.xp, GameClient::DefaultClient->xp);
+
+    Restore(ownCode);
+    EXPECT_EQ(client.MongoClient.ToJson(), ownProfile);
+}
+
+TEST_F(Accounts, ABadRestoreReplyChangesNothingAndNoLogHoldsAPassword) {
+    const auto state = [] {
+        return Format("{0} {1} {2} {3}", GameManager::Client->MongoClient.ToJson(), GameClient::MainId(),
+                      GameClient::MainUsername(), GameClient::MainNo());
+    };
+    const std::string before = state();
+    GameManager::Me->DebugMode = DebugMODE::ExtendedDebug;
+    LogCapture log;
+
+    const std::pair<const char*, int> replies[] = {
+        {"<html>987654321", 200},
+        {"987654321", 500},
+        {R"({"gold": "1", "client_un": "x-987654321", "client_no": "5"})", 200},
+        {R"({"gold": "1", "_id": "ab", "client_no": "5"})", 200},
+        {R"({"gold": "1", "_id": "ab", "client_un": "x-987654321", "client_no": "five"})", 200},
+        {R"({"gold": "1", "_id": "../ping", "client_un": "x-987654321", "client_no": "5"})", 200},
+        {R"({"gold": "lots", "_id": "ab", "client_un": "x-987654321", "client_no": "5"})", 200},
+    };
+    for (const auto& reply : replies) {
+        FakeServer liar([&](auto&) { return FakeServer::Answer(reply.first, reply.second); });
+        ServerManager::RouteTo(liar.Address());
+        PacketManager::ClientRestore(5, 987654321);
+        PacketManager::ClientNew({});
+        Finish();
+        EXPECT_EQ(state(), before) << reply.first;
+    }
+    EXPECT_TRUE(log.Has("ReqUrl: client"));
+    EXPECT_FALSE(log.Has("987654321"));
+    EXPECT_FALSE(log.Has("client_restore"));
+}
