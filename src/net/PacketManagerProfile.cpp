@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "net/DeferredChanges.h"
 #include "net/PacketManager.h"
+#include "net/Toast.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/services/Settings.h"
@@ -15,12 +16,9 @@ namespace {
 constexpr const char* IdSetting = "ClientId";
 /// The server's word for a client or a code that it does not know.
 constexpr std::string_view Unknown = "none";
-constexpr float ToastSeconds = 1;
 
 /// A push has failed since the whole profile last arrived.
 bool serverIsBehind = false;
-
-void Toast(Dic text) { GUIManager::ShowToast(GameDic::tr(text), ToastSeconds); }
 
 std::string PushBody(const ValueMap& mirror, const PacketManager::Keys& keys) {
     if (keys.empty()) return mirror.ToJson();

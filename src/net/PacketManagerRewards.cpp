@@ -7,17 +7,11 @@
 #include "net/PacketManager.h"
 #include "net/TarvikAnalytics.h"
 #include "net/TarvikDebug.h"
+#include "net/Toast.h"
 #include "platform/core/Text.h"
 #include "ui/GUIManager.h"
 
 namespace {
-
-constexpr float ToastSeconds = 1;
-
-template <class... Args>
-void Toast(Dic key, const Args&... args) {
-    GUIManager::ShowToast(Format(GameDic::tr(key), args...), ToastSeconds);
-}
 
 void OnInviteAnswered(const Reply& reply) {
     if (!reply) return;

@@ -1,4 +1,6 @@
 #include <gmock/gmock.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
@@ -6,7 +8,9 @@
 #include "game/GameManager.h"
 #include "net/PacketManager.h"
 #include "net/ServerManager.h"
+#include "platform/Engine.h"
 #include "platform/core/Text.h"
+#include "platform/services/Files.h"
 #include "support/FakeServer.h"
 #include "support/Fetch.h"
 #include "support/Frames.h"
@@ -29,8 +33,9 @@ protected:
         std::string Text;
     };
 
-    void SetUp() override {
-        ServerManager::RouteTo(server.Address());
+    void SetUp() override { ServerManager::RouteTo(server.Address()); }
+
+    void Boot() {
         BootToHangar();
         Object& off = Object::Create("Toast Spy");
         off.SetActive(false);
@@ -58,6 +63,7 @@ protected:
 }  // namespace
 
 TEST_F(Accounts, AreCreatedPushedRankedAndPaidForAnInviteOnce) {
+    Boot();
     GameClient& client = *GameManager::Client;
     client.score = 250;
     PacketManager::ClientChangeName("A#d,a");
@@ -77,6 +83,7 @@ TEST_F(Accounts, AreCreatedPushedRankedAndPaidForAnInviteOnce) {
 }
 
 TEST_F(Accounts, ARestoreSwapsThemAndLosesNeither) {
+    Boot();
     GameClient& client = *GameManager::Client;
     const std::string ownCode = GameClient::MainUsername();
     const ValueMap other = Ask("client", R"({"name": "Bo", "gold": 9, "inv_redeem": true, "fighters_data": "L1;L1;"})");
@@ -109,6 +116,7 @@ TEST_F(Accounts, ARestoreSwapsThemAndLosesNeither) {
 }
 
 TEST_F(Accounts, ABadRestoreReplyChangesNothingAndNoLogHoldsAPassword) {
+    Boot();
     const auto state = [] {
         return Format("{0} {1} {2} {3}", GameManager::Client->MongoClient.ToJson(), GameClient::MainId(),
                       GameClient::MainUsername(), GameClient::MainNo());
@@ -137,4 +145,28 @@ TEST_F(Accounts, ABadRestoreReplyChangesNothingAndNoLogHoldsAPassword) {
     EXPECT_TRUE(log.Has("ReqUrl: client"));
     EXPECT_FALSE(log.Has("987654321"));
     EXPECT_FALSE(log.Has("client_restore"));
+}
+
+TEST_F(Accounts, MoveToASecondDevice) {
+    // The first device is a process of its own, with a data folder of its own.
+    const TempFolder first;
+    const auto second = Files::DataFolder();
+    Engine::Stop();
+    if (fork() == 0) {
+        Engine::Start(first.Path());
+        BootToHangar([](GameClient& client) { client.gold = 4321, client.missiles_data[7].Ammo = 12; });
+        Finish();
+        Files::Write("code", GameClient::MainUsername());
+        Files::Write("profile", GameManager::Client->MongoClient.ToJson());
+        _exit(Files::Flush() ? 0 : 1);
+    }
+    int status = -1;
+    wait(&status);
+    Engine::Start(second);
+    ASSERT_EQ(status, 0);
+
+    Boot();
+    Restore(Files::Read(first.Path() / "code").value());
+    EXPECT_EQ(GameManager::Client->gold, 4321);
+    EXPECT_EQ(GameManager::Client->MongoClient.ToJson(), Files::Read(first.Path() / "profile"));
 }
