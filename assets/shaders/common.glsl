@@ -1,4 +1,5 @@
-// Put before every shader. A shader is one file that is compiled twice, with VERTEX and with FRAGMENT defined.
+// Put before every shader. A shader is one file that is compiled twice, with VERTEX and with FRAGMENT defined;
+// QUALITY is the quality level, 0 to 2.
 // Uniforms whose names begin with "_" come from the material. "// = 1 1 1 1" after one gives its default, and a
 // texture that is not set is white. Textures are premultiplied, and so is the colour that a shader gives.
 precision highp float;
@@ -20,6 +21,9 @@ layout(std140) uniform View {
     vec3 uCloudLit;
     vec3 uCloudShade;
 };
+
+// Ground seen at a slant would blur, and anisotropic filtering is too dear, so it takes a finer mipmap.
+const float LandSharpening = -1.0;
 
 // The clear sky along a unit direction. Below the horizon it keeps the horizon's colour.
 vec3 SkyColor(vec3 direction) {

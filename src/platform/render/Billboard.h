@@ -7,6 +7,7 @@
 class Billboard : public Roster<Billboard> {
 public:
     ParticleShape Shape = ParticleShape::Glow;
+    unsigned Variant = 0;
     Color Tint = White;
     float Additive = 1;  ///< 0 covers what is behind, 1 only adds light
     float Size = 1;      ///< its width, times the object's x scale

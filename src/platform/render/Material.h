@@ -12,7 +12,7 @@ class Material;
 using MaterialPtr = std::shared_ptr<Material>;
 
 /// How a surface joins what is behind it. Blended surfaces are drawn last, far to near, and write no depth.
-enum class BlendMode { Opaque, Alpha, Additive };
+enum class BlendMode { Opaque, Alpha, Additive, Multiply };
 
 /// A shader of assets/shaders and values for its uniforms, by name. A value that the shader lacks is kept but unused.
 class Material {

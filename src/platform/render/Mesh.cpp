@@ -15,13 +15,15 @@ std::map<std::pair<std::string, std::string>, MeshPtr>& Library() {
     return *library;
 }
 
-void Attribute(GLuint index, int count, GLenum type, size_t offset) {
-    glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, count, type, type != GL_FLOAT, sizeof(MeshData::Vertex),
-                          reinterpret_cast<void*>(offset));
-}
-
 }  // namespace
+
+void DescribeAttribute(VertexAttribute attribute, size_t stride, size_t offset) {
+    constexpr int Components[] = {3, 3, 2, 4};
+    const auto index = static_cast<GLuint>(attribute);
+    const bool bytes = attribute == VertexAttribute::Tint;
+    glEnableVertexAttribArray(index);
+    glVertexAttribPointer(index, Components[index], bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+}
 
 MeshPtr Mesh::Create(MeshData data) {
     MeshPtr mesh(new Mesh);
@@ -50,7 +52,7 @@ const MeshData& Mesh::Data() {
     return data_;
 }
 
-Vec4 Mesh::Bounds() {
+const Mesh::Box& Mesh::Bounds() {
     if (!loaded_) Load();
     return bounds_;
 }
@@ -71,7 +73,7 @@ void Mesh::Adopt(MeshData data) {
     Vec3 low = data_.Vertices[0].Position, high = low;
     for (const auto& vertex : data_.Vertices)
         low = glm::min(low, vertex.Position), high = glm::max(high, vertex.Position);
-    bounds_ = {(low + high) * 0.5f, Distance(low, high) * 0.5f};
+    bounds_ = {(low + high) * 0.5f, (high - low) * 0.5f};
 }
 
 void Mesh::Draw() {
@@ -87,10 +89,10 @@ void Mesh::Draw() {
         glBindBuffer(GL_ELEMENT_ARRAY_BUFFER, buffers_[1]);
         glBufferData(GL_ELEMENT_ARRAY_BUFFER, data_.Indices.size() * sizeof(uint32_t), data_.Indices.data(),
                      GL_STATIC_DRAW);
-        Attribute(0, 3, GL_FLOAT, offsetof(Vertex, Position));
-        Attribute(1, 3, GL_FLOAT, offsetof(Vertex, Normal));
-        Attribute(2, 2, GL_FLOAT, offsetof(Vertex, Uv));
-        Attribute(3, 4, GL_UNSIGNED_BYTE, offsetof(Vertex, Tint));
+        DescribeAttribute(VertexAttribute::Position, sizeof(Vertex), offsetof(Vertex, Position));
+        DescribeAttribute(VertexAttribute::Normal, sizeof(Vertex), offsetof(Vertex, Normal));
+        DescribeAttribute(VertexAttribute::Uv, sizeof(Vertex), offsetof(Vertex, Uv));
+        DescribeAttribute(VertexAttribute::Tint, sizeof(Vertex), offsetof(Vertex, Tint));
     }
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(data_.Indices.size()), GL_UNSIGNED_INT, nullptr);
 }

@@ -2,102 +2,157 @@
 
 #include <GLES3/gl3.h>
 
+#include <algorithm>
+#include <numeric>
+
 #include "platform/core/Screen.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/passes/BackdropPass.h"
+#include "platform/render/passes/LandPass.h"
+#include "platform/render/passes/MeshPass.h"
+#include "platform/render/passes/PostPass.h"
+#include "platform/render/passes/SpeckPass.h"
 
 namespace {
 
-constexpr const char* VertexShader = R"(#version 300 es
-layout(location = 0) in vec2 position;
-layout(location = 1) in vec2 uv;
-layout(location = 2) in vec4 tint;
-uniform vec2 screenSize;
-out vec2 vUv;
-flat out vec4 vTint;
-void main() { vUv = uv; vTint = tint; gl_Position = vec4(position / screenSize * 2.0 - 1.0, 0.0, 1.0); })";
+constexpr int MediumQuality = 1, HighQuality = 2;
+constexpr GLuint Window = 0;
+/// Shader time wraps, so that it keeps its precision in a long sitting.
+constexpr float TimePeriod = 3600;
 
-constexpr const char* FragmentShader = R"(#version 300 es
-precision highp float;
-uniform sampler2D picture;
-in vec2 vUv;
-flat in vec4 vTint;
-out vec4 color;
-void main() { color = texture(picture, vUv) * vTint; })";
+/// The block "View" of common.glsl.
+struct ViewBlock {
+    Mat4 ViewProjection;
+    Vec4 EyeAndTime, ToSunAndHaze, SunAndCloudCover;
+    Color SkyLight, GroundLight, Zenith, Horizon, Ground, Glow, CloudLit, CloudShade;
+};
 
-bool IsScaled() { return Screen::Height() != Screen::DeviceSize().y; }
+void SendViewBlock(GLuint buffer, const View& view) {
+    const Atmosphere& air = Environment::Current();
+    const ViewBlock block{view.ViewProjection, {view.Eye, Repeat(Time::Now(), TimePeriod)},
+        {Normalized(air.ToSun), 1 / air.Visibility}, {Vec3(air.Sun), air.CloudCover},
+        air.SkyLight, air.GroundLight, air.Zenith, air.Horizon, air.Ground, air.Glow, air.CloudLit, air.CloudShade};
+    glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewBinding, buffer);
+    glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
+}
+
+void Clear(GLbitfield buffers, Color color) {
+    glDepthMask(GL_TRUE);
+    glClearColor(color.r, color.g, color.b, 1);
+    glClear(buffers);
+}
+
+void Copy(GLuint from, GLuint to, glm::ivec2 size) {
+    glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
+    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
+                      size.y == Screen::Height() ? GL_NEAREST : GL_LINEAR);
+    glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
 
 }  // namespace
 
-Renderer::Renderer() {
-    program_ = glCreateProgram();
-    for (const auto& [kind, source] :
-         {std::pair{GL_VERTEX_SHADER, VertexShader}, {GL_FRAGMENT_SHADER, FragmentShader}}) {
-        const GLuint shader = glCreateShader(kind);
-        glShaderSource(shader, 1, &source, nullptr);
-        glCompileShader(shader);
-        glAttachShader(program_, shader);
-        glDeleteShader(shader);
-    }
-    glLinkProgram(program_);
+struct Renderer::Parts {
+    Device Gpu;
+    MeshPass Meshes{Gpu};
+    LandPass Land{Gpu};
+    BackdropPass Backdrop{Gpu};
+    SpeckPass Specks{Gpu};
+    PostPass Post{Gpu};
+    RenderTarget Plain{RenderTarget::Kind::Plain}, Multisampled{RenderTarget::Kind::Multisampled};
+    GLuint ViewBuffer = 0;
+    Device::Stream Flat;
+    /// Where this frame's models are on the screen.
+    std::vector<Rect> Outlines;
+};
 
-    using Vertex = Overlay::Vertex;
-    glGenVertexArrays(1, &vertexArray_);
-    glGenBuffers(1, &vertexBuffer_);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glVertexAttribPointer(0, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, Position)));
-    glVertexAttribPointer(1, 2, GL_FLOAT, GL_FALSE, sizeof(Vertex), reinterpret_cast<void*>(offsetof(Vertex, Uv)));
-    glVertexAttribPointer(2, 4, GL_UNSIGNED_BYTE, GL_TRUE, sizeof(Vertex),
-                          reinterpret_cast<void*>(offsetof(Vertex, Tint)));
-    for (int attribute = 0; attribute < 3; ++attribute) glEnableVertexAttribArray(attribute);
-    glGenFramebuffers(1, &framebuffer_);
-    glGenRenderbuffers(1, &colorBuffer_);
+Renderer::Renderer() : parts_(std::make_unique<Parts>()) {
+    glGenBuffers(1, &parts_->ViewBuffer);
+    Graphics::Available = true;
 }
 
-Renderer::~Renderer() { glDeleteProgram(program_); }
-
-void Renderer::BindTarget() {
-    const glm::ivec2 size(Screen::Size());
-    glBindFramebuffer(GL_FRAMEBUFFER, IsScaled() ? framebuffer_ : 0);
-    if (IsScaled() && framebufferSize_ != size) {
-        framebufferSize_ = size;
-        glBindRenderbuffer(GL_RENDERBUFFER, colorBuffer_);
-        glRenderbufferStorage(GL_RENDERBUFFER, GL_RGBA8, size.x, size.y);
-        glFramebufferRenderbuffer(GL_FRAMEBUFFER, GL_COLOR_ATTACHMENT0, GL_RENDERBUFFER, colorBuffer_);
-    }
-    glViewport(0, 0, size.x, size.y);
+Renderer::~Renderer() {
+    Graphics::Available = false;
+    glDeleteBuffers(1, &parts_->ViewBuffer);
 }
 
 void Renderer::Draw(const Overlay& overlay) {
-    drawCalls_ = 0;
-    BindTarget();
-    glClearColor(0, 0, 0, 1);
-    glClear(GL_COLOR_BUFFER_BIT);
+    Parts& parts = *parts_;
+    parts.Gpu.DrawCalls = parts.Gpu.Triangles = 0;
+    parts.Outlines.clear();
+    std::vector<Camera*> cameras = Camera::Running();
+    std::ranges::stable_sort(cameras, {}, &Camera::Depth);
+
+    // Every copy of the whole picture is dear, so the frame goes straight to the window when it can.
+    if (Screen::Quality < HighQuality) parts.Multisampled.Release();
+    const bool multisampled = Screen::Quality >= HighQuality && !cameras.empty();
+    const bool scaled = Screen::Height() != Screen::DeviceSize().y;
+    const GLuint flat = scaled || multisampled ? parts.Plain.Framebuffer() : Window;
+    const GLuint scene = multisampled ? parts.Multisampled.Framebuffer() : flat;
+    glBindFramebuffer(GL_FRAMEBUFFER, scene);
+    glViewport(0, 0, Screen::Width(), Screen::Height());
+
+    // A camera that clears the colour hides all those before it.
+    const auto opaque = std::find_if(cameras.rbegin(), cameras.rend(), [](const Camera* camera) {
+        return camera->Clear != Camera::ClearMode::DepthOnly;
+    });
+    if (opaque == cameras.rend())
+        Clear(GL_COLOR_BUFFER_BIT, Color(0));
+    else
+        cameras.erase(cameras.begin(), opaque.base() - 1);
+    for (const Camera* camera : cameras) DrawCamera(*camera, scene);
+
+    if (multisampled) Copy(scene, flat, Screen::Size());
+    if (Screen::Quality == MediumQuality) parts.Post.SmoothEdges(parts.Outlines, flat);
     DrawOverlay(overlay);
-    if (!IsScaled()) return;
-    const glm::ivec2 window = Screen::DeviceSize();
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, 0);
-    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), 0, 0, window.x, window.y, GL_COLOR_BUFFER_BIT,
-                      GL_LINEAR);
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    if (flat != Window) Copy(flat, Window, Screen::DeviceSize());
+}
+
+void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
+    Parts& parts = *parts_;
+    const View view(camera);
+    SendViewBlock(parts.ViewBuffer, view);
+    Clear(GL_DEPTH_BUFFER_BIT | (camera.Clear == Camera::ClearMode::Colour ? GL_COLOR_BUFFER_BIT : 0), camera.Background);
+
+    // Near things first and the sky last, so that hidden pixels are never shaded.
+    parts.Meshes.Gather(view, parts.Outlines);
+    parts.Meshes.Draw(MeshPass::Stage::Solid);
+    parts.Land.DrawGround(view);
+    parts.Backdrop.DrawWater(view);
+    if (camera.Clear == Camera::ClearMode::Sky) parts.Backdrop.DrawSky();
+
+    parts.Land.DrawProps(view);
+    parts.Meshes.Draw(MeshPass::Stage::Blended);
+    parts.Specks.Draw(view);
+    parts.Meshes.Draw(MeshPass::Stage::OnTop);
+    if (camera.PostMaterial) parts.Post.Apply(*camera.PostMaterial, framebuffer);
 }
 
 void Renderer::DrawOverlay(const Overlay& overlay) {
-    glUseProgram(program_);
-    glUniform2f(glGetUniformLocation(program_, "screenSize"), Screen::Size().x, Screen::Size().y);
-    glBindVertexArray(vertexArray_);
-    glBindBuffer(GL_ARRAY_BUFFER, vertexBuffer_);
-    glBufferData(GL_ARRAY_BUFFER, overlay.Vertices.size() * sizeof(Overlay::Vertex), overlay.Vertices.data(),
-                 GL_STREAM_DRAW);
-    glEnable(GL_BLEND);
-    glBlendFunc(GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+    Device& gpu = parts_->Gpu;
+    Device::Stream& stream = parts_->Flat;
+    stream.Clear();
+    const Vec2 scale = 2.0f / Screen::Size();
+    for (const Overlay::Vertex& vertex : overlay.Vertices)
+        stream.Vertices.push_back({Vec3(vertex.Position * scale - 1.0f, 0), vertex.Uv, vertex.Tint});
+    stream.Indices.resize(stream.Count());
+    std::iota(stream.Indices.begin(), stream.Indices.end(), 0);
+
+    Material material;
+    material.Shader = "overlay";
+    material.Blend = BlendMode::Alpha;
+    material.TwoSided = true;
+    material.DepthTest = false;
+    gpu.Use(material);
+    gpu.Upload(stream.Vertices);
     glEnable(GL_SCISSOR_TEST);
     for (const Overlay::Batch& batch : overlay.Batches) {
-        const glm::ivec2 low(glm::round(batch.Clip.Min)), high(glm::round(batch.Clip.Max));
-        glScissor(low.x, low.y, high.x - low.x, high.y - low.y);
+        const glm::ivec2 low(glm::round(batch.Clip.Min)), size = glm::max(glm::ivec2(glm::round(batch.Clip.Max)) - low, 0);
+        glScissor(low.x, low.y, size.x, size.y);
         batch.Picture->Bind();
-        glDrawArrays(GL_TRIANGLES, batch.First, batch.Count);
-        ++drawCalls_;
+        gpu.DrawUploaded(std::span(stream.Indices).subspan(batch.First, batch.Count));
     }
     glDisable(GL_SCISSOR_TEST);
 }
@@ -112,3 +167,7 @@ Image Renderer::Capture() const {
 }
 
 void Renderer::Finish() const { glFinish(); }
+
+int Renderer::DrawCalls() const { return parts_->Gpu.DrawCalls; }
+
+int Renderer::Triangles() const { return parts_->Gpu.Triangles; }

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <memory>
+
 #include "platform/render/Overlay.h"
+
+class Camera;
 
 /// Draws frames with OpenGL ES 3.0. Make it once a context is current.
 class Renderer {
@@ -15,14 +19,15 @@ public:
     Image Capture() const;
     /// Returns once the device has finished the frame.
     void Finish() const;
-    int DrawCalls() const { return drawCalls_; }
+    /// Of the last frame.
+    int DrawCalls() const;
+    int Triangles() const;
 
 private:
-    void BindTarget();
+    struct Parts;
+
+    void DrawCamera(const Camera& camera, unsigned framebuffer);
     void DrawOverlay(const Overlay& overlay);
 
-    unsigned program_ = 0, vertexArray_ = 0, vertexBuffer_ = 0;
-    unsigned framebuffer_ = 0, colorBuffer_ = 0;
-    glm::ivec2 framebufferSize_{0};
-    int drawCalls_ = 0;
+    std::unique_ptr<Parts> parts_;
 };

@@ -14,10 +14,13 @@ enum class ParticleShape {
     Flame,             ///< a tongue, pointing along the stretch
     Smoke,             ///< billows lit from above, in four variants
     Fire = Smoke + 4,  ///< turbulent fire with bright folds, in four variants
+    Cloud = Fire + 4,  ///< a heap of cloud with a flat base, in four variants
 };
 
 /// One camera-facing picture for one frame. Particles and billboards all become these and share one draw call.
 struct Speck {
+    static constexpr int AtlasColumns = 4, AtlasRows = 5;
+
     Vec3 Position{0};
     float Size = 1;   ///< its width
     Vec3 Stretch{0};  ///< from tail to head, added to its length; zero for a square

@@ -23,7 +23,7 @@ struct TerrainProp {
 /// A square field of heights and what covers it.
 struct TerrainData {
     Vec3 Size{1};   ///< y is the height of the largest sample
-    int Cells = 0;  ///< along each side; a multiple of 32
+    int Cells = 0;  ///< along each side; a power of two
     /// (Cells + 1) squared samples, row by row along +z.
     std::vector<uint16_t> Heights;
     /// The first is the land's colour, with its light and shadow.
@@ -31,6 +31,7 @@ struct TerrainData {
     /// Grain that shows close by: grey at rest, for soft ground in red and for rock in green.
     TerrainLayer Grain;
     std::vector<TerrainProp> Props;
+    /// Four square frames side by side. Each prop fits the triangle between its frame's top middle and bottom corners.
     TexturePtr PropAtlas;
 
     float HeightOf(int column, int row) const { return Heights[row * (Cells + 1) + column] * (Size.y / 65535); }

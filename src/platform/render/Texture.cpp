@@ -47,7 +47,7 @@ void Texture::Bind() {
         const GLint wrap = options_.Repeat ? GL_REPEAT : GL_CLAMP_TO_EDGE;
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
         glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
-        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.Mipmaps ? GL_LINEAR_MIPMAP_LINEAR : GL_LINEAR);
+        glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, options_.Mipmaps ? GL_LINEAR_MIPMAP_NEAREST : GL_LINEAR);
         glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, Width(), Height(), 0, GL_RGBA, GL_UNSIGNED_BYTE, image_.Pixels.data());
         if (options_.Mipmaps) glGenerateMipmap(GL_TEXTURE_2D);
         if (!options_.Editable) image_.Pixels = std::vector<uint8_t>();

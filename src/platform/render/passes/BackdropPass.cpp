@@ -1,0 +1,58 @@
+#include "platform/render/passes/BackdropPass.h"
+
+#include "platform/render/Environment.h"
+#include "platform/render/Water.h"
+
+namespace {
+
+constexpr int Sectors = 40, DiscRings = 18, DomeRings = 28;
+
+/// Rings around the y axis through the points (radius, height) that `profile` gives for 0 to 1. Sky and haze are
+/// worked out at these vertices, so the rings crowd where they change fast.
+template <class Profile>
+MeshPtr Lathe(int rings, Profile profile) {
+    MeshData mesh;
+    for (int ring = 0; ring <= rings; ++ring) {
+        const Vec2 point = profile(static_cast<float>(ring) / static_cast<float>(rings));
+        for (int sector = 0; sector <= Sectors; ++sector) {
+            const float angle = 2 * Pi * static_cast<float>(sector % Sectors) / Sectors;
+            const uint32_t last = mesh.AddVertex({point.x * std::cos(angle), point.y, point.x * std::sin(angle)}, WorldUp);
+            if (ring > 0 && sector > 0) mesh.AddQuad(last - Sectors - 2, last - Sectors - 1, last, last - 1);
+        }
+    }
+    return Mesh::Create(std::move(mesh));
+}
+
+}  // namespace
+
+BackdropPass::BackdropPass(Device& device)
+    : device_(device), water_(Material::Create("water")), sky_(Material::Create("sky")) {
+    disc_ = Lathe(DiscRings, [](float t) { return Vec2(t * t, 0); });
+    dome_ = Lathe(DomeRings, [](float t) {
+        // One band reaches from the horizon to the nadir, where nothing changes.
+        const float up = (t * DomeRings - 1) / (DomeRings - 1);
+        const float elevation = Pi / 2 * (t == 0 ? -1 : up * (0.25f + 0.75f * up));
+        return Vec2(std::max(0.0f, std::cos(elevation)), std::sin(elevation));
+    });
+    water_->SetTexture("_Ripples", "world/ripples.png");
+    sky_->SetTexture("_Clouds", "world/clouds.png");
+    sky_->TwoSided = true;
+}
+
+void BackdropPass::DrawWater(const View& view) {
+    for (const Water* water : Water::Running()) {
+        if (!view.HasLayerOf(*water)) continue;
+        const float radius = std::min(view.Far, Environment::Current().Visibility);
+        water_->SetColor("_Deep", water->Deep).SetColor("_Shallow", water->Shore ? water->Shallow : water->Deep);
+        water_->SetColor("_Layout", {water->GetTransform().Position().y, radius, 1 / water->WaveSize, 1 / water->ShoreSize});
+        water_->SetTexture("_Shore", water->Shore);
+        device_.Use(*water_);
+        device_.Draw(*disc_);
+    }
+    water_->SetTexture("_Shore", TexturePtr());
+}
+
+void BackdropPass::DrawSky() {
+    device_.Use(*sky_);
+    device_.Draw(*dome_);
+}

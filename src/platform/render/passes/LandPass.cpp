@@ -1,0 +1,136 @@
+#include "platform/render/passes/LandPass.h"
+
+#include <algorithm>
+
+#include "platform/core/Screen.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Water.h"
+
+namespace {
+
+// For each quality level.
+constexpr float GrainRange[] = {170, 300, 420};
+constexpr float PropReach[] = {0.5f, 1, 1.3f};
+constexpr float FarthestProp = 450;
+
+constexpr int PropFrames = 4;
+/// A prop's triangle is this much taller than the prop, and this much of it is sunk into the ground.
+constexpr float PropMargin = 1.6f, PropFoot = 0.04f;
+
+int QualityIndex() { return Clamp(Screen::Quality, 0, 2); }
+
+float FlatDistance(Vec3 point, Vec3 center, Vec3 halfSize) {
+    const Vec3 gap = glm::max(glm::abs(point - center) - halfSize, 0.0f);
+    return Length(Vec2(gap.x, gap.z));
+}
+
+/// The corners of the terrain and of those of its copies that come within `range` of the eye.
+std::vector<Vec3> OriginsNear(const Terrain& terrain, Vec3 eye, float range) {
+    const Vec3 home = terrain.GetTransform().Position(), half = terrain.Data->Size / 2.0f;
+    const float period = terrain.RepeatEvery;
+    const Vec3 nearest = period > 0 ? home + glm::round((eye - home - half) / period) * Vec3(period, 0, period) : home;
+    std::vector<Vec3> origins;
+    for (const float z : {0.0f, -1.0f, 1.0f}) {
+        for (const float x : {0.0f, -1.0f, 1.0f}) {
+            const Vec3 origin = nearest + Vec3(x, 0, z) * period;
+            if (FlatDistance(eye, origin + half, half) < range) origins.push_back(origin);
+            if (period <= 0) return origins;
+        }
+    }
+    return origins;
+}
+
+Vec4 TilingOf(const TerrainLayer& layer) { return {1.0f / layer.TileSize, layer.TileOffset / layer.TileSize}; }
+
+}  // namespace
+
+std::vector<Terrain*> LandPass::TerrainsIn(const View& view) {
+    std::vector<Terrain*> terrains;
+    for (Terrain* terrain : Terrain::Running()) {
+        if (!view.HasLayerOf(*terrain) || terrain->Data->Cells == 0) continue;
+        if (!terrain->mesh_ || !terrain->mesh_->IsOf(*terrain->Data)) terrain->mesh_ = std::make_shared<TerrainMesh>(terrain->Data);
+        terrains.push_back(terrain);
+    }
+    std::ranges::sort(terrains, {}, [&](const Terrain* terrain) {
+        return SqrLength(terrain->GetTransform().Position() + terrain->Data->Size / 2.0f - view.Eye);
+    });
+    return terrains;
+}
+
+void LandPass::DrawGround(const View& view) {
+    const float range = std::min(view.Far, Environment::Current().Visibility);
+    const float seaLevel = Water::Running().empty() ? std::numeric_limits<float>::lowest() : Water::Running()[0]->GetTransform().Position().y;
+    for (Terrain* terrain : TerrainsIn(view)) {
+        const TerrainData& data = *terrain->Data;
+        const float grainRange = data.Grain.Picture ? std::min(terrain->BasemapDistance, GrainRange[QualityIndex()]) : 0;
+        const float sharpness = view.Zoom * static_cast<float>(Screen::Height()) / std::max(terrain->HeightmapPixelError, 1.0f);
+        ground_.Vertices.clear(), ground_.Close.clear(), ground_.Distant.clear();
+        for (const Vec3 origin : OriginsNear(*terrain, view.Eye, range))
+            terrain->mesh_->Build(view, {origin, sharpness, 1 << terrain->HeightmapMaximumLOD, range, grainRange, seaLevel}, ground_);
+
+        Material material;
+        if (!data.Layers.empty()) material.SetTexture("_MainTex", data.Layers[0].Picture).SetColor("_Tiling", TilingOf(data.Layers[0]));
+        material.SetTexture("_Grain", data.Grain.Picture).SetColor("_GrainTiling", TilingOf(data.Grain));
+        material.SetFloat("_GrainRange", std::max(grainRange, 1.0f));
+        device_.Upload(ground_.Vertices);
+        for (const auto& [shader, triangles] : {std::pair{"land_close", &ground_.Close}, {"land", &ground_.Distant}}) {
+            // An unseen terrain is bound all the same, so that its picture is not first uploaded in the middle of a turn.
+            material.Shader = shader;
+            device_.Use(material);
+            device_.DrawUploaded(*triangles);
+        }
+    }
+}
+
+void LandPass::DrawProps(const View& view) {
+    struct Visible {
+        const TerrainMesh::Plot* Plot;
+        const Terrain* Land;
+        Vec3 Origin;
+        float Range, Away;
+    };
+    std::vector<Visible> plots;
+    for (const Terrain* terrain : TerrainsIn(view)) {
+        const float range = std::min(terrain->TreeDistance, FarthestProp) * PropReach[QualityIndex()];
+        for (const Vec3 origin : OriginsNear(*terrain, view.Eye, range)) {
+            for (const TerrainMesh::Plot& plot : terrain->mesh_->Plots()) {
+                const Vec3 center = origin + plot.Center;
+                if (FlatDistance(view.Eye, center, plot.HalfSize) < range && view.SeesBox(center, plot.HalfSize))
+                    plots.push_back({&plot, terrain, origin, range, SqrLength(center - view.Eye)});
+            }
+        }
+    }
+    if (plots.empty()) return;
+
+    std::ranges::sort(plots, std::greater(), &Visible::Away);
+    props_.Clear();
+    for (const Visible& visible : plots) AddProps(*visible.Plot, visible.Origin, visible.Range, *visible.Land, view);
+    const MaterialPtr material = Material::Create("props", BlendMode::Alpha);
+    material->TwoSided = true;
+    material->SetTexture("_MainTex", plots[0].Land->Data->PropAtlas);
+    device_.Use(*material);
+    device_.Draw(props_);
+}
+
+void LandPass::AddProps(const TerrainMesh::Plot& plot, Vec3 origin, float range, const Terrain& terrain, const View& view) {
+    // Props stand upright, but lean back from an eye above them so that they do not thin to a line.
+    const Vec3 ray = Normalized(origin + plot.Center - view.Eye);
+    const Vec3 level = Normalized(Vec3(ray.x, 0, ray.z) + Vec3(view.Forward.x + view.Up.x, 0, view.Forward.z + view.Up.z) * 0.3f);
+    const Vec3 across = Cross(WorldUp, level) * (PropMargin / 2), up = Normalized(WorldUp - level * ray.y * 0.8f) * PropMargin;
+
+    const auto count = static_cast<size_t>(Clamp01(terrain.DetailObjectDensity) * static_cast<float>(plot.Props.size()));
+    const float fadeLength = std::max(terrain.TreeCrossFadeLength, 1.0f);
+    for (const TerrainProp& prop : std::span(plot.Props).first(count)) {
+        const Vec3 foot = origin + prop.Position;
+        const float fade = Clamp01((range - Distance(foot, view.Eye)) / fadeLength);
+        if (fade == 0) continue;
+        const glm::u8vec4 tint(prop.Tint.r, prop.Tint.g, prop.Tint.b, fade * 255);
+        const Vec3 base = foot - up * (prop.Height * PropFoot);
+        const float left = static_cast<float>(prop.Tint.a) / PropFrames, width = 1.0f / PropFrames;
+        const uint32_t first = props_.Count();
+        props_.Vertices.push_back({base - across * prop.Height, {left, 1}, tint});
+        props_.Vertices.push_back({base + up * prop.Height, {left + width / 2, 0}, tint});
+        props_.Vertices.push_back({base + across * prop.Height, {left + width, 1}, tint});
+        props_.AddFan(first, 3);
+    }
+}

@@ -1,0 +1,158 @@
+#include "platform/render/passes/SpeckPass.h"
+
+#include <algorithm>
+
+#include "platform/core/Screen.h"
+#include "platform/render/Billboard.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/Trail.h"
+
+namespace {
+
+// Sizes on the screen are in screen heights.
+constexpr float LargestSpeck = 1.6f;
+constexpr float FadeStart = 0.6f;  ///< of the largest size
+/// The area that specks may cover in all, for each quality level.
+constexpr float FillBudget[] = {2.0f, 3.0f, 6.0f};
+/// Above this size it pays to cut the empty corners off.
+constexpr float OctagonSize = 0.07f;
+/// Thinner things are drawn this wide and fainter, so that they do not flicker.
+constexpr float ThinnestPixels = 2.5f;
+constexpr float LeastAlpha = 0.006f;
+constexpr float TrailFadeDepth = 3;
+
+constexpr float Cut = 0.4142f;
+const Vec2 Square[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
+const Vec2 Octagon[] = {{-1, -Cut}, {-1, Cut}, {-Cut, 1}, {Cut, 1}, {1, Cut}, {1, -Cut}, {Cut, -1}, {-Cut, -1}};
+
+/// `corner` runs from -1 to 1 across the frame, with y up.
+Vec2 AtlasUv(int frame, Vec2 corner) {
+    const Vec2 cell(frame % Speck::AtlasColumns, frame / Speck::AtlasColumns);
+    return (cell + 0.5f + corner * Vec2(0.5f, -0.5f)) / Vec2(Speck::AtlasColumns, Speck::AtlasRows);
+}
+
+/// Light that only adds is a premultiplied colour without alpha.
+glm::u8vec4 Premultiplied(Color tint, float fade, float additive) {
+    const float alpha = Clamp01(tint.a) * fade;
+    return ToBytes({Vec3(tint) * alpha, alpha * (1 - additive)});
+}
+
+float ScreenSizeOf(const Speck& speck, const View& view) {
+    return speck.Size * view.Zoom / std::max(view.DepthOf(speck.Position), view.Near);
+}
+
+float FadeForSize(float size, float largest) { return Clamp01((1 - size / largest) / (1 - FadeStart)); }
+
+float ThinnestAt(float depth, const View& view) {
+    return ThinnestPixels * std::max(depth, 0.0f) / (view.Zoom * static_cast<float>(Screen::Height()));
+}
+
+Speck SpeckOf(const Billboard& billboard, const View& view) {
+    const Mat4 model = billboard.GetTransform().DrawnMatrix();
+    const Vec3 position(model[3]), right(model[0]);
+    const float least = billboard.MinScreenSize * view.DepthOf(position) / view.Zoom;
+    const float roll = billboard.Shape == ParticleShape::Cloud ? std::atan2(-view.Right.y, view.Up.y)
+                                                               : std::atan2(Dot(right, view.Up), Dot(right, view.Right));
+    return {position, std::max(billboard.Size * Length(right), least), Vec3(model[2]) * billboard.Length, roll * RadToDeg,
+            billboard.Tint, billboard.Additive, Speck::FrameOf(billboard.Shape, billboard.Variant)};
+}
+
+}  // namespace
+
+SpeckPass::SpeckPass(Device& device) : device_(device), material_(Material::Create("specks", BlendMode::Alpha)) {
+    material_->TwoSided = true;
+    material_->SetTexture("_MainTex", "world/particles.png");
+}
+
+void SpeckPass::Draw(const View& view) {
+    stream_.Clear();
+    shapes_.clear();
+    Gather(view);
+    const float largest = LargestAffordable(view);
+    for (const Speck& speck : specks_) AddSpeck(speck, view, largest);
+    for (const Trail* trail : Trail::Running())
+        if (view.HasLayerOf(*trail)) AddTrail(*trail, view);
+    if (shapes_.empty()) return;
+
+    std::ranges::stable_sort(shapes_, std::greater(), &Shape::Depth);
+    for (const Shape& shape : shapes_) stream_.AddFan(shape.First, shape.Count);
+    device_.Use(*material_);
+    device_.Draw(stream_);
+}
+
+void SpeckPass::Gather(const View& view) {
+    specks_.clear();
+    for (const ParticleSystem* system : ParticleSystem::Running())
+        if (view.HasLayerOf(*system)) system->Collect(specks_);
+    for (const Billboard* billboard : Billboard::Running())
+        if (view.HasLayerOf(*billboard)) specks_.push_back(SpeckOf(*billboard, view));
+    std::erase_if(specks_, [&](const Speck& speck) {
+        return speck.Tint.a < LeastAlpha || !(speck.Size > 0) ||
+               !view.SeesSphere(speck.Position, (speck.Size + Length(speck.Stretch)) / 2);
+    });
+}
+
+float SpeckPass::LargestAffordable(const View& view) const {
+    std::vector<float> sizes;
+    for (const Speck& speck : specks_) sizes.push_back(ScreenSizeOf(speck, view));
+    const auto affordable = [&](float largest) {
+        float area = 0;
+        for (const float size : sizes) area += size * size * FadeForSize(size, largest);
+        return area <= FillBudget[Clamp(Screen::Quality, 0, 2)];
+    };
+    if (affordable(LargestSpeck)) return LargestSpeck;
+
+    float low = 0, high = LargestSpeck;
+    for (int halving = 0; halving < 8; ++halving) {
+        const float middle = (low + high) / 2;
+        (affordable(middle) ? low : high) = middle;
+    }
+    return high;
+}
+
+void SpeckPass::AddSpeck(const Speck& speck, const View& view, float largest) {
+    const float depth = view.DepthOf(speck.Position), screenSize = ScreenSizeOf(speck, view);
+    const float width = std::max(speck.Size, ThinnestAt(depth, view));
+    const float fade = FadeForSize(screenSize, largest) * speck.Size / width;
+    if (fade * speck.Tint.a < LeastAlpha) return;
+
+    const Vec3 ray = Normalized(speck.Position - view.Eye), side = Normalized(Cross(speck.Stretch, ray));
+    const bool stretched = side != Vec3(0);
+    Vec3 across, along;
+    if (stretched) {
+        across = side * (width / 2);
+        along = (speck.Stretch + Cross(ray, side) * width) / 2.0f;
+    } else {
+        const float cos = std::cos(speck.Angle * DegToRad) * width / 2, sin = std::sin(speck.Angle * DegToRad) * width / 2;
+        across = view.Right * cos + view.Up * sin;
+        along = view.Up * cos - view.Right * sin;
+    }
+
+    const auto corners = !stretched && screenSize > OctagonSize ? std::span<const Vec2>(Octagon) : Square;
+    const glm::u8vec4 tint = Premultiplied(speck.Tint, fade, speck.Additive);
+    shapes_.push_back({depth, stream_.Count(), static_cast<uint32_t>(corners.size())});
+    for (const Vec2 corner : corners)
+        stream_.Vertices.push_back({speck.Position + across * corner.x + along * corner.y, AtlasUv(speck.Frame, corner), tint});
+}
+
+void SpeckPass::AddTrail(const Trail& trail, const View& view) {
+    const auto& points = trail.Points();
+    const int frame = Speck::FrameOf(ParticleShape::Ribbon, 0);
+    Device::Stream::Vertex left{}, right{};
+    for (size_t i = 0; i < points.size(); ++i) {
+        const Trail::Point& point = points[i];
+        const Vec3 before = points[i ? i - 1 : 0].Position, after = points[std::min(i + 1, points.size() - 1)].Position;
+        const float life = Clamp01((Time::Now() - point.Born) / trail.Lifetime), depth = view.DepthOf(point.Position);
+        const float wanted = trail.Width * trail.WidthOverLife(life), width = std::max(wanted, ThinnestAt(depth, view));
+        const float fade = wanted > 0 ? Clamp01((depth - view.Near) / TrailFadeDepth) * wanted / width : 0;
+        const glm::u8vec4 tint = Premultiplied(point.Tint * trail.ColorOverLife(life), fade, trail.Additive);
+        const Vec3 across = Normalized(Cross(Normalized(after - before), point.Position - view.Eye)) * (width / 2);
+
+        const auto lastLeft = std::exchange(left, {point.Position - across, AtlasUv(frame, {-1, 0}), tint});
+        const auto lastRight = std::exchange(right, {point.Position + across, AtlasUv(frame, {1, 0}), tint});
+        if (i == 0 || (tint | lastLeft.Tint) == glm::u8vec4(0)) continue;
+        if (!view.SeesSphere(point.Position, Distance(point.Position, before) + width)) continue;
+        shapes_.push_back({depth, stream_.Count(), 4});
+        stream_.Vertices.insert(stream_.Vertices.end(), {lastLeft, left, right, lastRight});
+    }
+}

@@ -1,0 +1,145 @@
+#include "platform/render/passes/TerrainMesh.h"
+
+#include <algorithm>
+
+namespace {
+
+/// All the corners below one lie within this many half-edges of it.
+constexpr float Nesting = 2.415f;
+/// Even flat land is cut this finely, as an error per unit of edge, because haze is worked out at the corners.
+constexpr float FlatError = 0.012f;
+/// A corner has fully risen when its error is this many times the allowed one.
+constexpr float FullyRisen = 1.5f;
+/// Triangles smaller than this, in cells, are not worth a visibility test.
+constexpr float SmallestCulled = 4;
+constexpr float SkirtDepth = 0.02f;  ///< per unit of distance
+constexpr int PlotsPerSide = 32;
+
+}  // namespace
+
+TerrainMesh::TerrainMesh(std::shared_ptr<const TerrainData> data)
+    : data_(std::move(data)), side_(data_->Cells + 1), cellSize_(data_->Size.x / static_cast<float>(data_->Cells)),
+      errors_(data_->Heights.size()), vertexOf_(data_->Heights.size()) {
+    highest_ = std::ranges::max(data_->Heights) * (data_->Size.y / 65535);
+    MeasureErrors();
+    SortProps();
+}
+
+void TerrainMesh::MeasureErrors() {
+    const TerrainData& data = *data_;
+    // The corner at (x, z) halves the edge that reaches `edge` to either side; `child` and its three turns lead to the
+    // corners that depend on it.
+    const auto measure = [&](int x, int z, glm::ivec2 edge, glm::ivec2 child) {
+        const float between = (data.HeightOf(x - edge.x, z - edge.y) + data.HeightOf(x + edge.x, z + edge.y)) / 2;
+        float error = std::max(std::abs(data.HeightOf(x, z) - between), Length(Vec2(edge)) * cellSize_ * FlatError);
+        for (int turn = 0; turn < 4; ++turn, child = {-child.y, child.x}) {
+            const int cx = x + child.x, cz = z + child.y;
+            if (cx >= 0 && cz >= 0 && cx < side_ && cz < side_) error = std::max(error, errors_[cz * side_ + cx]);
+        }
+        errors_[z * side_ + x] = error;
+    };
+    for (int step = 1; step < data.Cells; step *= 2) {
+        for (int z = 0; z < side_; z += step) {
+            const bool oddRow = z / step % 2;
+            for (int x = oddRow ? 0 : step; x < side_; x += 2 * step)
+                measure(x, z, oddRow ? glm::ivec2(0, step) : glm::ivec2(step, 0), glm::ivec2(step / 2));
+        }
+        for (int z = step; z < side_; z += 2 * step)
+            for (int x = step; x < side_; x += 2 * step)
+                measure(x, z, {step, (x / (2 * step) + z / (2 * step)) % 2 ? -step : step}, {step, 0});
+    }
+}
+
+void TerrainMesh::SortProps() {
+    plots_.resize(PlotsPerSide * PlotsPerSide);
+    for (const TerrainProp& prop : data_->Props) {
+        const glm::ivec3 plot = glm::clamp(glm::ivec3(prop.Position / data_->Size * float{PlotsPerSide}), 0, PlotsPerSide - 1);
+        plots_[plot.z * PlotsPerSide + plot.x].Props.push_back(prop);
+    }
+    std::erase_if(plots_, [](const Plot& plot) { return plot.Props.empty(); });
+    for (Plot& plot : plots_) {
+        Vec3 low = plot.Props[0].Position, high = low;
+        for (const TerrainProp& prop : plot.Props)
+            low = glm::min(low, prop.Position - prop.Height), high = glm::max(high, prop.Position + prop.Height);
+        plot.Center = (low + high) / 2.0f;
+        plot.HalfSize = (high - low) / 2.0f;
+    }
+}
+
+void TerrainMesh::Build(const View& view, const Request& request, Result& result) {
+    view_ = &view, request_ = request, result_ = &result;
+    eye_ = Vec2(view.Eye.x - request.Origin.x, view.Eye.z - request.Origin.z) / cellSize_;
+    firstVertex_ = static_cast<uint32_t>(result.Vertices.size());
+    const int last = data_->Cells;
+    const auto corner = [&](int x, int z) { return CornerAt(x, z, request.Origin.y + data_->HeightOf(x, z)); };
+    const Corner near = corner(0, 0), far = corner(last, last);
+    if (eye_.x > eye_.y) Refine(corner(last, 0), near, far, true);
+    Refine(corner(0, last), far, near, true);
+    if (!(eye_.x > eye_.y)) Refine(corner(last, 0), near, far, true);
+}
+
+TerrainMesh::Corner TerrainMesh::CornerAt(int x, int z, float height) {
+    auto& vertices = result_->Vertices;
+    const Vec2 local(static_cast<float>(x) * cellSize_, static_cast<float>(z) * cellSize_);
+    uint32_t& vertex = vertexOf_[z * side_ + x];
+    if (vertex < firstVertex_ || vertex >= vertices.size() || vertices[vertex].Uv != local) {
+        vertex = static_cast<uint32_t>(vertices.size());
+        vertices.push_back({{request_.Origin.x + local.x, height, request_.Origin.z + local.y}, local, {}});
+    }
+    return {x, z, vertex};
+}
+
+void TerrainMesh::Refine(Corner apex, Corner left, Corner right, bool mayBeHidden) {
+    const int x = (left.X + right.X) / 2, z = (left.Z + right.Z) / 2;
+    const int spanX = std::abs(left.X - right.X), spanZ = std::abs(left.Z - right.Z);
+    const float halfEdge = static_cast<float>(std::max(spanX, spanZ)) * (spanX && spanZ ? 0.7072f : 0.5f);
+    const float dx = static_cast<float>(left.X + right.X) / 2 - eye_.x, dz = static_cast<float>(left.Z + right.Z) / 2 - eye_.y;
+    const float away = std::sqrt(dx * dx + dz * dz), nearest = (away - halfEdge) * cellSize_;
+    if (nearest > request_.Range) return;
+
+    if (mayBeHidden) {
+        const Vec3 low(std::min({apex.X, left.X, right.X}), 0, std::min({apex.Z, left.Z, right.Z}));
+        const Vec3 high(std::max({apex.X, left.X, right.X}), highest_ / cellSize_, std::max({apex.Z, left.Z, right.Z}));
+        if (!view_->SeesBox(request_.Origin + (low + high) * (cellSize_ / 2), (high - low) * (cellSize_ / 2))) return;
+    }
+
+    if (std::max(spanX, spanZ) <= request_.FinestStep) return Emit(apex, left, right, nearest);
+    const float matters = errors_[z * side_ + x] * request_.Sharpness;
+    const float gap = std::max((away - halfEdge * Nesting) * cellSize_, 1e-3f);
+    if (matters <= gap) return Emit(apex, left, right, nearest);
+
+    const auto& vertices = result_->Vertices;
+    const float between = (vertices[left.Vertex].Position.y + vertices[right.Vertex].Position.y) / 2;
+    const float risen = (matters / gap - 1) / (FullyRisen - 1);
+    const Corner middle = CornerAt(x, z, Lerp(between, request_.Origin.y + data_->HeightOf(x, z), risen));
+    const bool leftFirst = dx * static_cast<float>(right.X - left.X) + dz * static_cast<float>(right.Z - left.Z) > 0;
+    mayBeHidden = halfEdge > SmallestCulled;
+    if (leftFirst) Refine(middle, apex, left, mayBeHidden);
+    Refine(middle, right, apex, mayBeHidden);
+    if (!leftFirst) Refine(middle, apex, left, mayBeHidden);
+}
+
+void TerrainMesh::Emit(Corner apex, Corner left, Corner right, float nearest) {
+    const auto& vertices = result_->Vertices;
+    const auto sunken = [&](Corner corner) { return vertices[corner.Vertex].Position.y < request_.SeaLevel; };
+    if (sunken(apex) && sunken(left) && sunken(right)) return;
+
+    auto& triangles = nearest < request_.CloseRange ? result_->Close : result_->Distant;
+    triangles.push_back(apex.Vertex), triangles.push_back(left.Vertex), triangles.push_back(right.Vertex);
+    const int inner = side_ - 2;  // the side is a power of two plus one, so this masks out 0 and the last sample
+    const auto onRim = [inner](Corner a, Corner b) { return (a.X == b.X && !(a.X & inner)) || (a.Z == b.Z && !(a.Z & inner)); };
+    if (onRim(apex, left)) AddSkirt(apex, left, triangles);
+    if (onRim(left, right)) AddSkirt(left, right, triangles);
+    if (onRim(right, apex)) AddSkirt(right, apex, triangles);
+}
+
+void TerrainMesh::AddSkirt(Corner from, Corner to, std::vector<uint32_t>& triangles) {
+    auto& vertices = result_->Vertices;
+    const auto below = static_cast<uint32_t>(vertices.size());
+    for (const Corner corner : {from, to}) {
+        Device::Stream::Vertex vertex = vertices[corner.Vertex];
+        vertex.Position.y -= Distance(vertex.Position, view_->Eye) * SkirtDepth;
+        vertices.push_back(vertex);
+    }
+    triangles.insert(triangles.end(), {to.Vertex, from.Vertex, below, to.Vertex, below, below + 1});
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "platform/render/Device.h"
+#include "platform/render/Terrain.h"
+#include "platform/render/View.h"
+
+/// Cuts a height field into just the triangles that one view needs.
+///
+/// Right triangles are halved for as long as the new corner would move by more than the allowed pixels. A corner
+/// carries the worst error of all that lie below it, so both triangles on an edge decide alike and no crack opens; and
+/// it rises to its place gradually, so nothing pops.
+class TerrainMesh {
+public:
+    struct Request {
+        Vec3 Origin;        ///< of the terrain, in the world
+        float Sharpness;    ///< the distance out to which an error of one unit matters
+        int FinestStep;     ///< in cells
+        float Range;        ///< land further away is left out
+        float CloseRange;
+        float SeaLevel;     ///< land wholly below it is left out
+    };
+
+    /// Texture coordinates are units from the terrain's corner.
+    struct Result {
+        std::vector<Device::Stream::Vertex> Vertices;
+        std::vector<uint32_t> Close, Distant;  ///< the triangles within and beyond the close range, near ones first
+    };
+
+    /// The props of one square of the land.
+    struct Plot {
+        Vec3 Center{0}, HalfSize{0};
+        std::vector<TerrainProp> Props;
+    };
+
+    explicit TerrainMesh(std::shared_ptr<const TerrainData> data);
+
+    bool IsOf(const TerrainData& data) const { return data_.get() == &data; }
+    /// Adds to the result.
+    void Build(const View& view, const Request& request, Result& result);
+    const std::vector<Plot>& Plots() const { return plots_; }
+
+private:
+    struct Corner {
+        int X, Z;
+        uint32_t Vertex;
+    };
+
+    void MeasureErrors();
+    void SortProps();
+    Corner CornerAt(int x, int z, float height);
+    /// The triangle whose right angle is at `apex`, clockwise from above.
+    void Refine(Corner apex, Corner left, Corner right, bool mayBeHidden);
+    void Emit(Corner apex, Corner left, Corner right, float nearest);
+    /// Hangs a wall below an edge on the terrain's rim, to hide the gap to a neighbour that is cut differently.
+    void AddSkirt(Corner from, Corner to, std::vector<uint32_t>& triangles);
+
+    std::shared_ptr<const TerrainData> data_;
+    int side_;  ///< samples along each side
+    float cellSize_, highest_ = 0;
+    std::vector<float> errors_;
+    std::vector<uint32_t> vertexOf_;  ///< for each sample; stale unless that vertex is of this build and lies there
+    std::vector<Plot> plots_;
+
+    // Of the build under way.
+    const View* view_ = nullptr;
+    Request request_{};
+    Result* result_ = nullptr;
+    Vec2 eye_{0};  ///< in cells
+    uint32_t firstVertex_ = 0;
+};
