@@ -2,7 +2,7 @@
 
 #include "platform/core/Math.h"
 
-/// The pictures of the particle atlas. They are white or grey, to be tinted.
+/// The pictures of the particle atlas. They are white or grey, to be tinted; only fire has colour of its own.
 enum class ParticleShape {
     Glow,              ///< a soft round light with a hot core
     Puff,              ///< a plain soft disc
