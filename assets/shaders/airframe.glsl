@@ -3,6 +3,8 @@
 uniform sampler2D _MainTex;
 uniform vec4 _Color;         // = 1 1 1 1
 uniform float _MMultiplier;  // = 2
+// How much of what is behind it glass shows, in a blended material.
+uniform float _Clear;  // = 0
 
 VARYING vec3 vNormal, vToEye, vLight;
 VARYING vec2 vUv;
@@ -28,8 +30,10 @@ void main() {
     vec3 paint = texel.rgb / texel.a * _Color.rgb;
     float gloss = (texel.a * 2.0 - 1.0) * _Color.g;
     float glass = smoothstep(0.75, 0.95, gloss);
-    vec3 lit = Shade(paint, normalize(vNormal), normalize(vToEye), vLight, gloss, gloss * 0.08 + glass * 0.16);
+    vec3 normal = normalize(vNormal), toEye = normalize(vToEye);
+    float cover = 1.0 - _Clear * glass * clamp(dot(normal, toEye) * 1.6, 0.0, 1.0);
+    vec3 lit = Shade(paint * cover, normal, toEye, vLight, gloss, gloss * 0.08 + glass * 0.14);
     vec3 color = vGlow > 0.0 ? paint * vGlow : lit;
-    oColor = vec4(color * vHaze.a + vHaze.rgb, 1.0);
+    oColor = vec4(color * vHaze.a + vHaze.rgb * cover, cover);
 }
 #endif

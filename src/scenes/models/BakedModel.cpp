@@ -35,6 +35,10 @@ MeshRenderer& BakedModel::Show(Object& object, const std::string& piece, Materia
     return object.Add<MeshRenderer>(Mesh::Named(stem_ + ".mesh", piece), std::move(paint));
 }
 
+void BakedModel::LightenBeyond(float distance, MeshRenderer& near, const std::string& piece) const {
+    near.MaxDistance = Show(near.GetObject(), piece, near.Surface).MinDistance = distance;
+}
+
 Transform& BakedModel::ShowJointed(Object& root, const std::string& piece, Vec3 pivot, Quat rest,
                                    MaterialPtr paint) const {
     Object& joint = AddModelChild(root, piece, pivot);

@@ -5,6 +5,8 @@
 namespace {
 
 constexpr float LeftWingRest = 90;  // degrees of local Euler y
+constexpr float LightDistance = 40;
+constexpr float CanopyClearness = 0.62f;
 
 const BakedModel& Baked(int index) { return BakedModel::Named("Fighter" + std::to_string(index)); }
 
@@ -54,6 +56,14 @@ void AddMovingParts(FighterModel& model, const BakedModel& baked) {
     }
 }
 
+/// The glass keeps a material of its own, so it is not among the renderers that a rig repaints.
+void AddCanopy(Object& root, const BakedModel& baked) {
+    const MaterialPtr glass = baked.Paint();
+    glass->Blend = BlendMode::Alpha;
+    glass->SetFloat("_Clear", CanopyClearness);
+    baked.Show(AddModelChild(root, "Canopy"), "glass", glass);
+}
+
 std::vector<Transform*> AddHardpoints(Object& root, const BakedModel& baked, const char* slot) {
     std::vector<Transform*> points;
     for (const auto& store : baked.All(slot))
@@ -71,13 +81,16 @@ FighterModel BuildFighterModel(Object& parent, int index, ModelDetail detail) {
     model.MatLQ = baked.Paint("Light");
     model.MatHQ = full ? baked.Paint() : model.MatLQ;
     ReadPoints(model, baked);
-    baked.Show(*model.Root, full ? "body" : "light", model.MatHQ);
+    MeshRenderer& body = baked.Show(*model.Root, full ? "body" : "whole", model.MatHQ);
     if (full) {
         AddMovingParts(model, baked);
         model.PrimMissilePos = AddHardpoints(*model.Root, baked, "prim");
         model.SecMissilePos = AddHardpoints(*model.Root, baked, "sec");
+    } else {
+        baked.LightenBeyond(LightDistance, body, "bodyLight");
     }
     model.Renderers = model.Root->GetAllInTree<MeshRenderer>();
+    if (full) AddCanopy(*model.Root, baked);
     return model;
 }
 

@@ -4,7 +4,6 @@
 #include <vector>
 
 #include "platform/core/Object.h"
-#include "platform/render/Texture.h"
 
 class Material;
 class MeshRenderer;
@@ -13,7 +12,7 @@ inline constexpr int FighterCount = 20;
 
 enum class ModelDetail {
     Full,   ///< for the hangar and the player: moving surfaces and a fine texture
-    Light,  ///< for everybody else: one mesh, one draw
+    Light,  ///< for everybody else: one draw, of a coarser mesh when far away
 };
 
 /// A freshly built fighter, and what a rig needs to find on it. The nose points along +z.

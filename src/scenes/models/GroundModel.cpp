@@ -7,6 +7,7 @@ namespace {
 
 constexpr const char* Names[GroundSkinCount] = {"GunVehicle", "MissileLauncher", "RadarPost", "GunShip", "MissileShip"};
 constexpr float SinkingSeconds = 10, SmoulderingSeconds = 10;
+constexpr float LightDistance = 110;
 constexpr float DishSecondsPerTurn = 5;
 constexpr float BurningShade = 0.72f, DeadShade = 0.4f;
 
@@ -74,14 +75,14 @@ GroundModel BuildGroundModel(Object& parent, GroundSkin skin) {
     const Vec3 low = baked.Point("low") * Vec3(1, 0, 1), high = baked.Point("high"), seat = baked.Point("pivot");
     model.BoxCenter = (low + high) / 2.0f;
     model.BoxSize = high - low;
-    for (const auto& muzzle : baked.All("muzzle")) model.Muzzles.push_back(muzzle.Position);
     for (const auto& fire : baked.All("fire")) model.FirePoints.push_back(fire.Position);
 
     model.Root = &AddModelChild(parent, "Unit");
     Object& hull = AddModelChild(*model.Root, "Hull");
     const MaterialPtr paint = baked.Paint();
-    baked.Show(hull, "body", paint);
+    baked.LightenBeyond(LightDistance, baked.Show(hull, "body", paint), "bodyLight");
     model.Turret = &baked.ShowJointed(hull, "turret", seat, NoRotation, paint);
+    baked.LightenBeyond(LightDistance, *model.Turret->GetObject().GetAllInTree<MeshRenderer>().front(), "turretLight");
     if (skin == GroundSkin::RadarPost) SpinDish(*model.Turret);
     if (model.IsShip) {
         model.Foam = Material::Create("foam", BlendMode::Alpha);

@@ -25,7 +25,6 @@ struct GroundModel {
     float WreckSeconds = 0;  ///< how long the wreck is worth showing
 
     // In the space of `Root`, which is also its parent's.
-    std::vector<Vec3> Muzzles;
     std::vector<Vec3> FirePoints;  ///< three places for smoke and flames
     Vec3 BoxCenter{0}, BoxSize{0};
     bool IsShip = false;

@@ -5,6 +5,7 @@
 #include "combat/AIGroundForce.h"
 #include "combat/AIGroundSkin.h"
 #include "platform/audio/AudioSource.h"
+#include "platform/core/Animator.h"
 #include "platform/core/TriggerVolume.h"
 #include "platform/render/Billboard.h"
 #include "platform/render/MeshRenderer.h"
@@ -40,6 +41,18 @@ Template<AIFighterSkin> FighterSkin(int index) {
     };
 }
 
+/// Only for the eye: the turret swings after whatever the unit last fired at.
+void TrackTargets(Transform& turret, const AIGroundForce& unit) {
+    constexpr float DegreesPerSecond = 70;
+    const auto track = [&turret, &unit](float) {
+        if (unit.IsDead || !unit.EnemyToTurret) return;
+        const Vec3 toTarget = turret.Parent()->ToLocal(unit.EnemyToTurret->Position()) - turret.LocalPosition();
+        const Quat aim = LookRotation(toTarget * Vec3(1, 0, 1));
+        turret.SetLocalRotation(RotateTowards(turret.LocalRotation(), aim, DegreesPerSecond * Time::Delta()));
+    };
+    turret.GetObject().Add<Animator>().States = {{.Name = "Track", .Pose = track, .Next = "Track"}};
+}
+
 Template<AIGroundSkin> GroundUnitSkin(GroundSkin look) {
     return [look](Object& object) -> AIGroundSkin& {
         object.Name = "Skin";
@@ -61,6 +74,7 @@ Template<AIGroundSkin> GroundUnitSkin(GroundSkin look) {
 
         AIGroundForce& unit = *object.GetInParents<AIGroundForce>();
         unit.matWater = model.Foam;
+        if (look != GroundSkin::RadarPost) TrackTargets(*model.Turret, unit);
         unit.PrimMissileTrans->SetLocalPosition(model.BoxCenter + WorldUp * (model.BoxSize.y / 2 + MuzzleClearance));
         return skin;
     };

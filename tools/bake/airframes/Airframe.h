@@ -42,7 +42,8 @@ struct Patch {
     std::string Part;
     std::string Piece = "body";  ///< the mesh that it joins
     std::vector<Cut> Cuts;
-    bool Fine = false;  ///< left out of the light mesh
+    bool Fine = false;     ///< left out of the light mesh
+    bool Indoors = false;  ///< under the canopy, whose shade and tint it does not take
 
     /// For a canopy: where the glass begins and ends, with the frames in between.
     std::vector<float> Glass;

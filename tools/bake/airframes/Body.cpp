@@ -99,23 +99,47 @@ Ring Rim(const Loft& loft, float z, float inset = 0, float depth = 0) {
     };
 }
 
-void AddOpening(Airframe& airframe, const Loft& loft, float z, float inward) {
+void AddMouth(Airframe& airframe, const Loft& loft) {
     constexpr float ToTheMiddle = 100;
-    const Vec3 out(0, 0, -inward);
-    const Ring lip = Rim(loft, z, LipThickness), throat = Rim(loft, z, 2.5f * LipThickness, DuctDepth * inward);
-    airframe.Patches.push_back(Band(Rim(loft, z), lip, out, Finish::Paint));
-    airframe.Patches.back().Fine = true;
+    const float z = loft.Front();
+    const Ring lip = Rim(loft, z, LipThickness), throat = Rim(loft, z, 2.5f * LipThickness, DuctDepth);
+    airframe.Patches.emplace_back(Band(Rim(loft, z), lip, -WorldForward, Finish::Paint)).Fine = true;
     airframe.Patches.push_back(Band(lip, throat, WorldRight, Finish::Duct));
-    airframe.Patches.push_back(Band(throat, Rim(loft, z, ToTheMiddle, DuctDepth * inward), out, Finish::Rubber));
+    airframe.Patches.push_back(Band(throat, Rim(loft, z, ToTheMiddle, DuctDepth), -WorldForward, Finish::Rubber));
     airframe.Patches.back().Colour = Vec3(0.02f);
 }
 
-void AddEnd(Airframe& airframe, const Loft& loft, float z, float inward, bool open) {
+void AddCap(Airframe& airframe, const Loft& loft, float z, Vec3 outward) {
     constexpr float Pointed = 0.025f;
-    if (open) return AddOpening(airframe, loft, z, inward);
     if (loft.Girth(z) < Pointed) return;
     const Ring middle = [point = loft.Middle(z)](float) { return point; };
-    airframe.Patches.push_back(Band(Rim(loft, z), middle, {0, 0, -inward}, Finish::Paint));
+    airframe.Patches.push_back(Band(Rim(loft, z), middle, outward, Finish::Paint));
+}
+
+/// Turns the front of a body's upper half into a piece of its own, which the game can see through, and mans it.
+void AddCanopy(Airframe& airframe, const Statement& statement, const Loft& loft, Patch half) {
+    constexpr float SingleSeat = 0.56f;  // of the way along the glass
+    const std::vector<float> glass = statement.List("glass");
+    half.Us = Spread(glass.back(), loft.Back(), 32);
+    airframe.Patches.push_back(half);
+    half.Us = Spread(loft.Front(), glass.back(), 32);
+    half.Glass = glass;
+    half.Piece = "glass";
+    airframe.Patches.push_back(half);
+
+    const size_t first = airframe.Patches.size();
+    const Ring middle = [point = loft.Middle(glass.back())](float) { return point; };
+    airframe.Patches.push_back(Band(Rim(loft, glass.back(), 0.01f), middle, -WorldForward, Finish::Rubber));
+    std::vector<float> seats = statement.List("seats");
+    if (seats.empty()) seats = {Lerp(glass.front(), glass.back(), SingleSeat)};
+    const float abreast = statement.Value("abreast", 0);
+    for (const float z : seats) {
+        const Vec3 roof = loft.At(z, Pi / 2);
+        AddCrew(airframe, roof + WorldRight * abreast, airframe.OutsideFuselage(roof));
+        if (abreast > 0) AddCrew(airframe, roof - WorldRight * abreast, airframe.OutsideFuselage(roof));
+    }
+    for (size_t i = first; i < airframe.Patches.size(); ++i)
+        airframe.Patches[i].Indoors = airframe.Patches[i].Fine = true;
 }
 
 }  // namespace
@@ -145,14 +169,17 @@ void AddBody(Airframe& airframe, const Statement& statement) {
     };
     half.Us = Spread(loft.Front(), loft.Back(), 64);
     half.Seams = Panels::Body;
-    half.Glass = statement.List("glass");
-    for (const float side : {1.0f, -1.0f}) {
-        if (side < 0 && (statement.Has("upper") || statement.Has("glass"))) continue;
-        half.Vs = side > 0 ? Spread(0, Pi, 24) : Spread(Pi + 1e-6f, 2 * Pi, 24);
-        half.Outward = WorldUp * side;
-        airframe.Patches.push_back(half);
-    }
-    if (statement.Has("upper") || statement.Has("glass")) return;
-    AddEnd(airframe, loft, loft.Front(), 1, statement.Has("mouth"));
-    AddEnd(airframe, loft, loft.Back(), -1, statement.Has("vent"));
+    half.Vs = Spread(0, Pi, 24);
+    half.Outward = WorldUp;
+    if (statement.Has("glass")) return AddCanopy(airframe, statement, loft, half);
+    airframe.Patches.push_back(half);
+    half.Vs = Spread(Pi + 1e-6f, 2 * Pi, 24);
+    half.Outward = -WorldUp;
+    airframe.Patches.push_back(half);
+
+    if (statement.Has("mouth"))
+        AddMouth(airframe, loft);
+    else
+        AddCap(airframe, loft, loft.Front(), -WorldForward);
+    AddCap(airframe, loft, loft.Back(), WorldForward);
 }

@@ -49,6 +49,17 @@ void AddWheel(Airframe& airframe, Vec3 hub, float radius, float width, Vec3 hubC
     lathe.Add(airframe, {side, rim}, {side * 0.4f, 0}, Finish::Plain).Colour = hubColour;
 }
 
+void AddBall(Airframe& airframe, Vec3 middle, Vec3 radii) {
+    Patch& patch = airframe.Patches.emplace_back();
+    patch.At = [=](float u, float v) {
+        return middle + radii * Vec3(std::sin(u) * std::cos(v), std::cos(u), std::sin(u) * std::sin(v));
+    };
+    patch.LayoutAt = [](float, float) { return Layout{}; };
+    patch.Us = Spread(0, Pi, 6);
+    patch.Vs = Spread(0, 2 * Pi, 8);
+    patch.Outward = -WorldRight;
+}
+
 /// A flat face through its corners in order.
 void AddFace(Airframe& airframe, std::array<Vec3, 4> c, Vec3 outward) {
     const float length = Distance(c[0], c[1]) + Distance(c[3], c[2]),
@@ -136,4 +147,22 @@ void AddGear(Airframe& airframe, const Statement& statement) {
     AddLeg(airframe, 0, statement.Number(1), ground, 0.27f);
     for (const float x : {track, -track}) AddLeg(airframe, x, main, ground, 0.4f);
     airframe.Markers.push_back({"ground", {0, ground, main}});
+}
+
+void AddCrew(Airframe& airframe, Vec3 roof, float headroom) {
+    constexpr float Helmet = 0.15f, Clearance = 0.13f;
+    const Vec3 head = roof - WorldUp * (Helmet + Clearance), floor = roof - WorldUp * (headroom + 0.15f);
+    auto paint = [&, first = airframe.Patches.size()](Finish surface, uint32_t colour) mutable {
+        for (; first < airframe.Patches.size(); ++first)
+            airframe.Patches[first].Surface = surface, airframe.Patches[first].Colour = Rgb(colour);
+    };
+    AddBall(airframe, head, Vec3(Helmet));
+    paint(Finish::Plain, 0xE8E8E0);
+    AddBall(airframe, head + Vec3(0, -0.025f, -0.06f), Vec3(0.125f, 0.095f, 0.11f));
+    paint(Finish::Metal, 0x15171A);
+    AddBall(airframe, head + Vec3(0, -0.42f, 0.02f), Vec3(0.27f, 0.3f, 0.18f));
+    paint(Finish::Rubber, 0x59623F);
+    AddPrism(airframe, floor + WorldForward * 0.24f, {0.46f, head.y - floor.y + 0.1f, 0.2f}, {0.5f, 0.8f}, 0.08f);
+    AddBall(airframe, floor + Vec3(0, 0.08f, -0.8f), Vec3(0.27f, 0.27f, 0.3f));
+    paint(Finish::Rubber, 0x24272A);
 }

@@ -43,6 +43,7 @@ float Importance(const Patch& patch) {
 
 void Gather(const Airframe& airframe, const Surface& surface, Detail detail, MeshParts& pieces) {
     std::map<std::pair<const MeshData*, int>, uint32_t> known;
+    const std::string lightPiece = surface.Source->Piece == "turret" ? "turretLight" : "bodyLight";
     const Color tint(1, 1, 1, surface.Source->Surface == Finish::Glow ? 0 : 1);
     for (Triangle triangle : surface.Triangles) {
         const auto [a, b, c] = surface.Corners(triangle, &Vertex::Position);
@@ -51,7 +52,7 @@ void Gather(const Airframe& airframe, const Surface& surface, Detail detail, Mes
         // The game's space is the blueprint's mirror image, which turns every face over.
         if (Dot(facing, Blend(surface.Corners(triangle, &Vertex::Normal), Vec3(1))) > 0)
             std::swap(triangle.Corners[1], triangle.Corners[2]);
-        MeshData& piece = pieces[detail == Detail::Full ? surface.PieceOf(triangle) : "light"];
+        MeshData& piece = pieces[detail == Detail::Full ? surface.PieceOf(triangle) : lightPiece];
         for (const int corner : triangle.Corners) {
             const auto [entry, isNew] = known.try_emplace({&piece, corner}, piece.Vertices.size());
             piece.Indices.push_back(entry->second);
@@ -143,6 +144,10 @@ void Model::SaveRig(const std::string& file) const {
 void Model::SaveMeshes(const std::string& file) const {
     MeshParts pieces;
     for (const Surface& surface : Full) Gather(Source, surface, Detail::Full, pieces);
+    MeshData whole;
+    for (const auto& [name, piece] : pieces)
+        if (name != "gear") whole.Append(piece);
+    if (pieces.contains("gear")) pieces["whole"] = whole;
     for (const Surface& surface : Light) Gather(Source, surface, Detail::Light, pieces);
     std::ofstream stream(file, std::ios::binary);
     stream << EncodeMeshFile(pieces);

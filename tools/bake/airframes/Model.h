@@ -21,7 +21,8 @@ struct Model {
 
     /// Writes a line "NAME x y z axisX axisY axisZ radius" for each marker, in the game's space.
     void SaveRig(const std::string& file) const;
-    /// Writes the pieces, and the whole light mesh as "light". A vertex's alpha is 0 where the engine glows.
+    /// Writes the pieces, the light meshes "bodyLight" and "turretLight", and for an aircraft its pieces in one, as
+    /// "whole". A vertex's alpha is 0 where the engine glows.
     void SaveMeshes(const std::string& file) const;
 
 private:

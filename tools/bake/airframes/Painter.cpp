@@ -8,13 +8,14 @@
 
 namespace {
 
-constexpr float SeamDarkness = 0.3f, HingeDarkness = 0.55f;
-constexpr float DeepestShade = 0.25f;
+constexpr float SeamDarkness = 0.3f, HingeDarkness = 0.55f, SootDarkness = 0.5f;
+constexpr float DeepestShade = 0.16f;
 
 /// The panel that a spot lies on, and how far it is from that panel's edges.
 struct Panel {
     float Tone = 0.5f;
     float FromSeam = 1e9f, FromHatch = 1e9f, FromHinge = 1e9f;
+    float Stencil = 0;  ///< how much small print covers the spot
 };
 
 Panel PanelAt(const Spot& spot, float size) {
@@ -50,6 +51,11 @@ Panel PanelAt(const Spot& spot, float size) {
         const Vec2 outside = glm::abs(at - (low + high) / 2.0f) - half + 0.03f * size;
         const float distance = Length(glm::max(outside, 0.0f)) + std::min(std::max(outside.x, outside.y), 0.0f);
         panel.FromHatch = std::abs(distance - 0.03f * size);
+    } else if (!unbroken && Hash(bay, strip, seed + 7) > 0.78f && panel.FromSeam > 0.06f * size) {
+        const Vec2 print = (at - low) / size - 0.1f, letter = print / Vec2(0.035f, 0.055f);
+        if (print.x > 0 && print.x < 0.2f + 0.15f * split && letter.y > 0 && letter.y < 2)
+            panel.Stencil = spot.Cover((0.27f - std::abs(glm::fract(letter.y) - 0.5f)) * 0.055f * size) *
+                            Hash(letter.x, letter.y, bay);
     }
     return panel;
 }
@@ -111,12 +117,17 @@ private:
                 std::min({place.Along, length - place.Along, (0.5f - std::abs(place.Across - 0.5f)) * place.Width});
             shade *= 1 + 0.2f * Line(spot, fromEdge * 0.6f);
         }
+        for (const Marker& nozzle : airframe_.Markers) {
+            if (nozzle.Radius == 0) continue;
+            const float reach = Length((spot.Position - nozzle.Position) * Vec3(1, 1, 0.5f)) / nozzle.Radius;
+            shade *= 1 - SootDarkness * grime * Clamp01(2 - reach * 0.55f);
+        }
         const bool radome = spot.On.Seams == Panels::Body && spot.Position.z < 0.11f * airframe_.Length;
         if (spot.On.Seams != Panels::None && !radome) {
             const Panel panel = PanelAt(spot, size);
             const float dirt = std::exp(-std::min(panel.FromSeam, panel.FromHinge) / (0.09f * size));
             shade *= (0.96f + 0.08f * panel.Tone) * (1 - 0.14f * dirt * grime);
-            shade *= 1 - std::max({SeamDarkness * Line(spot, panel.FromSeam),
+            shade *= 1 - std::max({0.6f * panel.Stencil, SeamDarkness * Line(spot, panel.FromSeam),
                                    0.75f * SeamDarkness * Line(spot, panel.FromHatch),
                                    HingeDarkness * Line(spot, panel.FromHinge * 0.8f)});
         }
@@ -132,14 +143,8 @@ private:
         float clear = inside;
         for (size_t i = 1; i + 1 < stations.size(); ++i) clear = std::min(clear, std::abs(z - stations[i]) - Frame);
 
-        // Not see-through, but the seat and the helmet darken and lighten it where they would be.
-        const float seat = Lerp(stations.front(), stations.back(), 0.62f);
-        const float helmet = Clamp01(1.6f - Length(Vec2(z - seat + 0.4f, height - 0.3f)) / 0.14f);
-        const float headrest = Clamp01(2 - std::abs(z - seat) / 0.12f) * Clamp01((0.5f - height) * 8);
-        const Vec3 tint = spot.On.Colour.value_or(Vec3(0.1f, 0.2f, 0.28f)) * Lerp(0.35f, 1.15f, height * 1.8f);
-        const Vec3 glass = tint * (1 - 0.45f * headrest) + 0.1f * helmet;
-
-        Patch painted = Patch{.Outward = WorldUp, .Seams = Panels::Body, .Part = spot.On.Part};
+        const Vec3 glass = spot.On.Colour.value_or(Vec3(0.1f, 0.2f, 0.28f)) * Lerp(0.35f, 1.15f, height * 1.8f);
+        const Patch painted{.Outward = WorldUp, .Seams = Panels::Body, .Part = spot.On.Part};
         const Vec4 skin = Skin({painted, spot.Position, spot.Normal, spot.Place, spot.Texel});
         const Vec4 framed = Lerp(skin, Vec4(Vec3(skin) * 0.55f, skin.a), spot.Cover(inside + Frame));
         return Lerp(framed, Vec4(glass, 1), spot.Cover(clear));
@@ -185,7 +190,7 @@ Picture PaintTexture(const Model& model) {
         const Surface& surface = model.Full[i];
         const Patch& patch = *surface.Source;
         // What swings out of the body must not carry the body's shade with it.
-        const bool shaded = patch.Surface != Finish::Glow && !patch.Piece.starts_with("wing");
+        const bool shaded = patch.Surface != Finish::Glow && !patch.Indoors && !patch.Piece.starts_with("wing");
         std::vector<Vec4> layouts;
         for (const Vertex& vertex : surface.Vertices) {
             const Layout layout = patch.LayoutAt(vertex.Parameters.x, vertex.Parameters.y);

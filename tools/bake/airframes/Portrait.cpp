@@ -25,7 +25,7 @@ Picture DrawPortrait(const Model& model, const Picture& texture, Vec3 toEye, glm
     std::vector<const Surface*> shown;
     Rect bounds{Vec2(1e9f), Vec2(-1e9f)};
     for (const Surface& surface : model.Full) {
-        if (surface.Source->Piece == "gear" && !gearDown) continue;
+        if (surface.Source->Indoors || (surface.Source->Piece == "gear" && !gearDown)) continue;
         shown.push_back(&surface);
         for (const Vertex& vertex : surface.Vertices)
             bounds = bounds.Union({vertex.Position * axes, vertex.Position * axes});

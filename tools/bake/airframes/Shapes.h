@@ -11,6 +11,8 @@ void AddTube(Airframe& airframe, const Statement& statement);
 void AddBlock(Airframe& airframe, const Statement& statement);
 void AddStore(Airframe& airframe, const Statement& statement);
 void AddGear(Airframe& airframe, const Statement& statement);
+/// A pilot with seat and instrument hood, below the point `roof` of a canopy that is `headroom` high there.
+void AddCrew(Airframe& airframe, Vec3 roof, float headroom);
 
 /// `steps` + 1 evenly spaced values.
 inline std::vector<float> Spread(float from, float to, int steps) {

@@ -8,7 +8,7 @@ struct Tolerance {
     float Gap;      ///< between the mesh and the true surface, as a fraction of the model's length
     float Shading;  ///< between the blended and the true unit normal
 };
-constexpr Tolerance FullTolerance{0.0008f, 0.13f}, LightTolerance{0.0055f, 1};
+constexpr Tolerance FullTolerance{0.00055f, 0.09f}, LightTolerance{0.004f, 1};
 
 /// Finds normals by differences. Where the surface shrinks to a point it looks a little further in.
 class Normals {
