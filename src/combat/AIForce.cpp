@@ -48,9 +48,10 @@ void AIForce::ApplyDamage(PilotRef hitter, Instrument* hitterIns, float damage, 
 
 void AIForce::OnStep() {
     if (GameManager::GameMode != GameMODE::Strike) return;
-    ++stepCount_;
+    ++FixedUpdateChecker;
     SecLockTimePassed -= Time::Delta();
-    if (!IsDead && MyPilot->PilotMode == PILOT::AI && stepCount_ % GameManager::Me->EnemyWeaponCheckPerFixedUpdate == 0)
+    if (!IsDead && MyPilot->PilotMode == PILOT::AI &&
+        FixedUpdateChecker % GameManager::Me->EnemyWeaponCheckPerFixedUpdate == 0)
         CheckWeapons();
 }
 

@@ -31,6 +31,7 @@ public:
     Vec3 GoalPos{0};  ///< where it steers; for a remote player, the last position received
     Handle<Instrument> CandidatedEnemy;
     std::vector<Handle<Instrument>> AllEnemies;
+    int FixedUpdateChecker = 0;  ///< counts physics steps, so that the costly checks run on some of them only
 
     void ResetFromDataBase(FORCE_KIND kind, PilotRef pilot, const InstrumentProps& props);
     void ApplyDamage(PilotRef hitter, Instrument* hitterIns, float damage, int missileIndex) override;
@@ -53,6 +54,4 @@ private:
     Instrument* FindTarget(float range, float angle);
     void StartBurst(Instrument& target);
     void ShowFlaresEffect();
-
-    int stepCount_ = 0;
 };

@@ -75,15 +75,15 @@ void AbstractMissile::FireMissile(Instrument& sender, Instrument* goalBody, int 
 }
 
 void AbstractMissile::OnStep() {
-    ++stepCount_;
+    ++FixedUpdateChecker;
     Transform& self = GetTransform();
     if (!IsOnline) {
         if (Time::Now() > OnlineTime) return MakeOnline();
         return self.Move((self.Forward() * FighterSpeed - self.Up() * SinkSpeed) * Time::Delta());
     }
 
-    const bool checks =
-        GameManager::GameMode == GameMODE::Strike && stepCount_ % GameManager::Me->MissileCheckPerFixedUpdate == 0;
+    const bool checks = GameManager::GameMode == GameMODE::Strike &&
+                        FixedUpdateChecker % GameManager::Me->MissileCheckPerFixedUpdate == 0;
     if (checks && self.Position().y < LevelManager::Me->TerrainY(self.Position())) return DestroyMissile();
     Fly();
     if (checks && GoalBody) CheckGoal(*GoalBody);

@@ -37,6 +37,7 @@ public:
     Handle<Instrument> GoalBody;
     PilotRef SenderPilot;
     Handle<Instrument> SenderInstrument;
+    int FixedUpdateChecker = 0;  ///< counts physics steps, so that the costly checks run on some of them only
 
     /// Arms a fresh clone and switches it on. Without a `goalBody` it flies unguided.
     void FireMissile(Instrument& sender, Instrument* goalBody, int missileID);
@@ -56,5 +57,4 @@ private:
     void DestroyMissile();
 
     Handle<Object> nearModel_;
-    int stepCount_ = 0;
 };

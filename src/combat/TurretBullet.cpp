@@ -38,7 +38,7 @@ TurretBullet& TurretBullet::Fire(const Template<TurretBullet>& sample, const Sho
 void TurretBullet::OnStep() {
     GetTransform().Move(GetTransform().Forward() * Speed * Time::Delta());
     if (GameManager::GameMode != GameMODE::Strike) return;
-    if (++stepCount_ % GameManager::Me->TurretCheckPerFixedUpdate != 0) return;
+    if (++FixedUpdateChecker % GameManager::Me->TurretCheckPerFixedUpdate != 0) return;
 
     if (!PlayerFiredMe) {
         CheckBodyForHit(GoalBody);

@@ -29,6 +29,7 @@ public:
     Handle<Instrument> GoalBody;
     PilotRef SenderPilot;
     Handle<Instrument> SenderInstrument;
+    int FixedUpdateChecker = 0;  ///< counts physics steps, so that the costly checks run on some of them only
 
     /// Launches a clone of `sample`, which starts `headStart` seconds of muzzle speed ahead of the shot's position.
     static TurretBullet& Fire(const Template<TurretBullet>& sample, const Shot& shot, float headStart = 0);
@@ -39,6 +40,4 @@ public:
 
 private:
     void OnStep() override;
-
-    int stepCount_ = 0;
 };

@@ -67,7 +67,7 @@ void MissionManager::InitMission() {
     GameManager::GameMode = GameMODE::StrikeBegining;
     EnemySpawned = EnemyKilled = EnemyFighterSpawned = EnemyFighterKilled = 0;
     AllySpawned = AllyKilled = AllyFighterSpawned = AllyFighterKilled = 0;
-    nextAreaCheck_ = nextWaveCheck_ = nextAlertCheck_ = Time::Now();
+    LastOutsideCheckTime = LastMissionCheckTime = LastAlertCheckTime = Time::Now();
     MissionScore = 0;
 
     switch (OperationUID) {
@@ -90,7 +90,7 @@ void MissionManager::InitMission() {
 
 void MissionManager::SetUpMatch() {
     TeamScore.fill(0);
-    stepCount_ = 0;
+    fixedFrame = 0;
     OnlinePlayers.clear();
     std::array<int, TeamCount> teamSizes{};
     for (const SharedPlayerData& entry : MatchInfo::ReadPlayers(MatchInfo::PlayersData))

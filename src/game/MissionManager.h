@@ -56,6 +56,8 @@ public:
     float OutsideWarningFrac = 1, OutsideCriticalFrac = 1.5f;  ///< of the play area's half-width
     float AlertIntrvl = 1, MissionCheckIntrvl = 5;
     float FirstWaveDelay = 10, WaveDelay = 10;
+    float LastOutsideCheckTime = 0, LastMissionCheckTime = 0, LastAlertCheckTime = 0;  ///< when each is next due
+    int fixedFrame = 0;
     int onlineIntrvl = 10;  ///< physics steps between two position reports
 
     Template<AIAirForce> SampleAIAirForce;
@@ -125,12 +127,14 @@ private:
     static void ShowAlert(Component* alert, bool shown);
 
     static void CountDeath(const Instrument& killedIns);
+    static void EnemyAirForceIsDead() { ++EnemyKilled, ++EnemyFighterKilled; }
+    static void AllyAirForceIsDead() { ++AllyKilled, ++AllyFighterKilled; }
+    static void EnemyGroundForceIsDead() { ++EnemyKilled; }
+    static void AllyGroundForceIsDead() { ++AllyKilled; }
     void ScoreOnlineKill(Instrument& killedIns, const Pilot& killer);
     void RespawnOnlineAIAirForce(const Instrument& killedInst);
     void PlayerIsDead(const Pilot* killer);
     Sequence RunEnd(END_REASON reason, END_CAM endCam, float delay);
 
-    float nextAreaCheck_ = 0, nextWaveCheck_ = 0, nextAlertCheck_ = 0;
-    int stepCount_ = 0;
     bool endBegun_ = false;
 };

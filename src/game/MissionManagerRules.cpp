@@ -62,22 +62,22 @@ void MissionManager::StartPlay() {
 }
 
 void MissionManager::CheckWaves() {
-    if (IsDue(nextWaveCheck_, MissionCheckIntrvl) && RemainingEnemies() == 0 && !NextWaveRequested)
+    if (IsDue(LastMissionCheckTime, MissionCheckIntrvl) && RemainingEnemies() == 0 && !NextWaveRequested)
         ContinueEndlessMission(false);
 }
 
 void MissionManager::SendPosition() {
     const Player& player = *Player::Me;
-    if (++stepCount_ % onlineIntrvl != 0 || player.IsDead) return;
+    if (++fixedFrame % onlineIntrvl != 0 || player.IsDead) return;
 }
 
 void MissionManager::CheckMissiles() {
-    if (IsDue(nextAlertCheck_, AlertIntrvl))
+    if (IsDue(LastAlertCheckTime, AlertIntrvl))
         ShowAlert(guiMissileAlert, !AbstractMissile::HomingOn(*Player::Me).empty());
 }
 
 void MissionManager::CheckArea() {
-    if (!IsDue(nextAreaCheck_, AreaCheckInterval)) return;
+    if (!IsDue(LastOutsideCheckTime, AreaCheckInterval)) return;
     Player& player = *Player::Me;
     const LevelManager& level = *LevelManager::Me;
     const Vec3 pos = player.Position();
@@ -85,7 +85,7 @@ void MissionManager::CheckArea() {
     const float reach = std::max(std::abs(pos.x), std::abs(pos.z));
     const bool critical = reach > OutsideCriticalFrac * level.TerrainSize;
     const bool outside = critical || reach > OutsideWarningFrac * level.TerrainSize;
-    if (outside) nextAreaCheck_ = Time::Now() + (critical ? GraceAfterTurnBack : GraceAfterWarning);
+    if (outside) LastOutsideCheckTime = Time::Now() + (critical ? GraceAfterTurnBack : GraceAfterWarning);
     if (critical) {
         player.GetTransform().LookAt(Vec3(0));
         player.GetTransform().SkipInterpolation();

@@ -53,9 +53,9 @@ void MissionManager::SomeOneIsDead(Instrument& killedIns, PilotRef killer, Instr
 }
 
 void MissionManager::CountDeath(const Instrument& killedIns) {
-    const bool ally = killedIns.IsOnPlayerTeam();
-    ++(ally ? AllyKilled : EnemyKilled);
-    if (killedIns.Kind == FORCE_KIND::Air) ++(ally ? AllyFighterKilled : EnemyFighterKilled);
+    const bool isFighter = killedIns.Kind == FORCE_KIND::Air;
+    if (killedIns.IsOnPlayerTeam()) return isFighter ? AllyAirForceIsDead() : AllyGroundForceIsDead();
+    return isFighter ? EnemyAirForceIsDead() : EnemyGroundForceIsDead();
 }
 
 void MissionManager::ScoreOnlineKill(Instrument& killedIns, const Pilot& killer) {

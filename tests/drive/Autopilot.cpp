@@ -19,10 +19,17 @@ constexpr float TurnPerBank = 0.3f;
 /// The stick starts beyond its dead zone.
 constexpr float StickSlack = 0.15f;
 
-constexpr float Clearance = 22, LookAhead = 90;
+constexpr float Clearance = 18, NearAhead = 25, FarAhead = 90;
 constexpr float GunRange = 170, GunMiss = 6;
 constexpr float NearestLaunch = 25, FlareRange = 70;
 constexpr float BoostBeyond = 230;
+
+/// After this long in a close circle without the enemy ahead, it opens the range and comes in again.
+constexpr float Patience = 7, CloseCircle = 70, Ahead = 20, FreshRun = 120;
+/// A run at the ground starts this far above it, so that the gun can be brought to bear.
+constexpr float RunHeight = 60;
+
+float circlingFor = 0;
 
 float Heading(Vec3 direction) { return std::atan2(direction.x, direction.z) * RadToDeg; }
 float Elevation(Vec3 direction) { return std::asin(Clamp(Normalized(direction).y, -1.0f, 1.0f)) * RadToDeg; }
@@ -38,10 +45,10 @@ const AIForce* ChooseTarget(const Player& player) {
 }
 
 /// The least climb that clears the ground ahead.
-float SafeElevation(const Player& player) {
+float SafeElevation(const Player& player, bool strafing) {
     const Vec3 ahead = Normalized(player.GetTransform().Forward() * Vec3(1, 0, 1));
     float least = -90;
-    for (float distance = 30; distance <= LookAhead; distance += 15) {
+    for (float distance = NearAhead; distance <= (strafing ? NearAhead : FarAhead); distance += 15) {
         Vec3 point = player.Position() + ahead * distance;
         point.y = LevelManager::Me->TerrainY(point) + Clearance;
         least = std::max(least, Elevation(point - player.Position()));
@@ -49,12 +56,12 @@ float SafeElevation(const Player& player) {
     return least;
 }
 
-void SteerTo(const Player& player, Vec3 toGoal) {
+void SteerTo(const Player& player, Vec3 toGoal, bool strafing) {
     const Vec3 forward = player.GetTransform().Forward();
     const float bank = DeltaAngle(0, player.Fighters->GetTransform().LocalEuler().z);
     const float turn =
         DeltaAngle(Heading(forward), Heading(toGoal)) + bank * TurnPerBank * (1 - 0.7f * player.DFCPercent);
-    const float climb = std::max(Elevation(toGoal), SafeElevation(player)) - Elevation(forward);
+    const float climb = std::max(Elevation(toGoal), SafeElevation(player, strafing)) - Elevation(forward);
     const Vec2 stick{turn / FullTurnError, climb / FullPitchError};
     InputFeed::SetStick(glm::clamp(stick + glm::sign(stick) * StickSlack, -1.0f, 1.0f));
 }
@@ -90,9 +97,16 @@ void Autopilot::Fly(Weapons weapons) {
     const Player& player = *Player::Me;
     const AIForce* target = ChooseTarget(player);
     const Vec3 toGoal = (target ? target->Position() : WorldUp * LevelManager::Me->MinAltitude) - player.Position();
-    SteerTo(player, toGoal);
+    const Vec3 forward = player.GetTransform().Forward();
+    const float distance = Length(toGoal), offNose = Angle(toGoal, forward);
+    const bool extending = circlingFor > Patience && distance < FreshRun;
+    const bool circling = target && distance < CloseCircle && offNose > Ahead;
+    circlingFor = extending || circling ? circlingFor + Time::Delta() : 0;
 
-    const float distance = Length(toGoal), offNose = Angle(toGoal, player.GetTransform().Forward());
+    const bool atGround = target && target->Kind == FORCE_KIND::Ground;
+    const Vec3 away = Normalized(forward * Vec3(1, 0, 1)) * FreshRun + WorldUp * (atGround ? toGoal.y + RunHeight : 0);
+    SteerTo(player, extending ? away : toGoal, atGround && offNose < Ahead);
+
     const bool inSights = target && distance < GunRange && distance * offNose * DegToRad < GunMiss;
     const bool locked = target && target->LockTimePassed >= player.LockDuration && distance > NearestLaunch;
     const bool all = weapons == Weapons::All, threatened = all && MissileIsClose(player);
@@ -102,10 +116,11 @@ void Autopilot::Fly(Weapons weapons) {
           .Special = locked && all,
           .Flares = threatened,
           .Roll = threatened && !flaresReady,
-          .Boost = target && distance > BoostBeyond});
+          .Boost = target && (extending || distance > BoostBeyond)});
 }
 
 void Autopilot::Release() {
     InputFeed::SetStick(Vec2(0));
     Hold({});
+    circlingFor = 0;
 }
