@@ -1,0 +1,73 @@
+#include "combat/effects/SpecialEffects.h"
+#include "drive/Driver.h"
+#include "drive/Verbs.h"
+#include "platform/render/Camera.h"
+#include "platform/render/Environment.h"
+#include "scenes/effects/EffectTemplates.h"
+#include "scenes/effects/Emitters.h"
+#include "scenes/effects/Looks.h"
+
+namespace {
+
+using Effect = SpecialEffects::EffectName;
+using Act = std::function<void(Object& actor)>;
+
+constexpr float Height = 70, FighterSpeed = 16, MissileSpeed = 60, BulletSpeed = 170;
+
+/// Sends the actor across the picture, to be in its middle after `seconds`.
+Object& Cross(Object& actor, float speed, float seconds, float gravity = 0) {
+    actor.GetTransform().Move(WorldRight * -speed * seconds);
+    actor.GetTransform().SetLocalEuler({0, 90, 0});
+    actor.Add<Tossed>(WorldRight * speed, 0.0f, gravity);
+    return actor;
+}
+
+Act Show(Effect effect) {
+    return [effect](Object& actor) { SpecialEffects::PutFXOn(effect, actor); };
+}
+
+void Spark(Object& actor) { SpecialEffects::Me->TurretSpark.CloneUnder(actor).SetActive(true); }
+
+void Missile(Object& actor) {
+    AddMissileSmoke(Cross(actor, MissileSpeed, 0.6f));
+    AddMissileFlame(actor);
+}
+
+void Tracers(Object& actor) {
+    for (int i = 0; i < 8; ++i)
+        AddTracer(Cross(actor.AddChild("Round", {0, i % 2 * 6, 0}), BulletSpeed, 0.05f * i),
+                  i % 2 ? Tracer::Other : Tracer::Own);
+}
+
+void Blazes(Object& actor) {
+    for (const Blaze blaze : {Blaze::Smouldering, Blaze::Burning, Blaze::Wrecked})
+        AddBlaze(actor.AddChild("Blaze", {20 * static_cast<int>(blaze) - 20, -14, 0}), blaze);
+}
+
+const std::map<std::string, Act> Acts{
+    {"TurretSpark", Spark},
+    {"SmokeBlack", [](Object& actor) { Show(Effect::SmokeBlack)(Cross(actor, FighterSpeed, 1.5f, 3)); }},
+    {"ExplosionSmall", Show(Effect::ExplosionSmall)},
+    {"ExplosionBig", Show(Effect::ExplosionBig)},
+    {"ExplosionHuge", Show(Effect::ExplosionHuge)},
+    {"ExplosionSmallPlayer", Show(Effect::ExplosionSmallPlayer)},
+    {"ExplosionBigPlayer", Show(Effect::ExplosionBigPlayer)},
+    {"Flare", [](Object& actor) { Show(Effect::Flare)(Cross(actor, FighterSpeed, 1)); }},
+    {"Missile", Missile},
+    {"Tracers", Tracers},
+    {"Blazes", Blazes},
+};
+
+const Verb effect("effect NAME DISTANCE: shows one combat effect in an empty sky, in place of the game",
+                  [](const Args& args) {
+                      static Handle<Object> stage;
+                      Driver::LaunchInstead([] {});
+                      if (stage) stage->SetActive(false), stage->Destroy();
+                      stage = Object::Create("Effect Stage");
+                      BuildSpecialEffects(*stage);
+                      stage->Add<Environment>();
+                      stage->AddChild("Camera", {0, Height, -args.Number(1)}).Add<Camera>().Depth = 10;
+                      Acts.at(args.Text(0))(stage->AddChild("Actor", {0, Height, 0}));
+                  });
+
+}  // namespace
