@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "combat/AIAirForce.h"
 #include "combat/effects/DisableLater.h"
 #include "combat/effects/ExplosionEffect.h"
 #include "combat/effects/ImpactEffect.h"
@@ -45,6 +46,18 @@ TEST_F(Effects, EachSoundsAndIsRemovedAfterItsTime) {
         EXPECT_FALSE(shown) << clip;
     }
     EXPECT_EQ(SpecialEffects::ShowFXOn(static_cast<Effect>(8), *unit), nullptr);
+}
+
+TEST_F(Effects, GunHitsSparkOnlyOnAnAIFighter) {
+    EXPECT_EQ(SpecialEffects::ShowFXOn(Effect::TurretSpark, *unit), nullptr);
+
+    unit->SetActive(false);
+    unit->Add<AIAirForce>().SparkPositions = {unit->AddChild("Wing", {3, 0, 0}).GetTransform()};
+    const Handle<Object> spark = SpecialEffects::ShowFXOn(Effect::TurretSpark, *unit);
+    EXPECT_EQ(spark->GetTransform().Position(), Vec3(13, 20, 30));
+    EXPECT_THAT(Audio::PlayingClips(), ElementsAre(StartsWith("hit_metal")));
+    RunSeconds(1.1);
+    EXPECT_FALSE(spark);
 }
 
 TEST_F(Effects, AShownEffectDriftsOnWithoutItsUnitAndAPutOneFollowsIt) {

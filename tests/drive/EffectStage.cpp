@@ -15,7 +15,7 @@ using Act = std::function<void(Object& actor)>;
 constexpr float Height = 70, FighterSpeed = 16, MissileSpeed = 60, BulletSpeed = 170;
 
 /// Sends the actor across the picture, to be in its middle after `seconds`.
-Object& Cross(Object& actor, float speed, float seconds, float gravity = 0) {
+Object& FlyPast(Object& actor, float speed, float seconds, float gravity = 0) {
     actor.GetTransform().Move(WorldRight * -speed * seconds);
     actor.GetTransform().SetLocalEuler({0, 90, 0});
     actor.Add<Tossed>(WorldRight * speed, 0.0f, gravity);
@@ -29,13 +29,13 @@ Act Show(Effect effect) {
 void Spark(Object& actor) { SpecialEffects::Me->TurretSpark.CloneUnder(actor).SetActive(true); }
 
 void Missile(Object& actor) {
-    AddMissileSmoke(Cross(actor, MissileSpeed, 0.6f));
+    AddMissileSmoke(FlyPast(actor, MissileSpeed, 0.6f));
     AddMissileFlame(actor);
 }
 
 void Tracers(Object& actor) {
     for (int i = 0; i < 8; ++i)
-        AddTracer(Cross(actor.AddChild("Round", {0, i % 2 * 6, 0}), BulletSpeed, 0.05f * i),
+        AddTracer(FlyPast(actor.AddChild("Round", {0, i % 2 * 6, 0}), BulletSpeed, 0.05f * i),
                   i % 2 ? Tracer::Other : Tracer::Own);
 }
 
@@ -46,13 +46,13 @@ void Blazes(Object& actor) {
 
 const std::map<std::string, Act> Acts{
     {"TurretSpark", Spark},
-    {"SmokeBlack", [](Object& actor) { Show(Effect::SmokeBlack)(Cross(actor, FighterSpeed, 1.5f, 3)); }},
+    {"SmokeBlack", [](Object& actor) { Show(Effect::SmokeBlack)(FlyPast(actor, FighterSpeed, 1.5f, 3)); }},
     {"ExplosionSmall", Show(Effect::ExplosionSmall)},
     {"ExplosionBig", Show(Effect::ExplosionBig)},
     {"ExplosionHuge", Show(Effect::ExplosionHuge)},
     {"ExplosionSmallPlayer", Show(Effect::ExplosionSmallPlayer)},
     {"ExplosionBigPlayer", Show(Effect::ExplosionBigPlayer)},
-    {"Flare", [](Object& actor) { Show(Effect::Flare)(Cross(actor, FighterSpeed, 1)); }},
+    {"Flare", [](Object& actor) { Show(Effect::Flare)(FlyPast(actor, FighterSpeed, 1)); }},
     {"Missile", Missile},
     {"Tracers", Tracers},
     {"Blazes", Blazes},

@@ -1,6 +1,7 @@
 #include <gmock/gmock.h>
 #include <gtest/gtest.h>
 
+#include "combat/Player.h"
 #include "data/GameDic.h"
 #include "game/GameManager.h"
 #include "game/level/LevelManager.h"
@@ -54,6 +55,26 @@ TEST_F(Sound, AMissionsMusicGivesWayToItsEndingWhichPlaysOnce) {
     SoundManager::PlayHangarMusic();
     RunSeconds(100);
     EXPECT_THAT(Audio::PlayingClips(), ElementsAre("music_hangar"));
+}
+
+TEST_F(Sound, TheChaseTrackTakesOverAboveTheThresholdAndHoldsForTenSeconds) {
+    Object& parked = Object::Create("Player");
+    parked.SetActive(false);
+    Player::Me = parked.Add<Player>();
+    SoundManager& music = *SoundManager::Me;
+    music.BackgroundMusicMaxVolume = 0.5f;
+    SoundManager::PlayMissionMusic();
+    GameManager::GameMode = GameMODE::Strike;
+
+    const struct {
+        float Assist, Seconds, Chase;
+    } stages[] = {{0.8f, 5, 0}, {0.81f, 5, 0.5f}, {0, 9.5f, 0.5f}, {0, 6, 0}};
+    for (const auto& stage : stages) {
+        Player::Me->DFCPercent = stage.Assist;
+        RunSeconds(stage.Seconds);
+        EXPECT_NEAR(music.DFCMusic->Volume, stage.Chase, 0.01);
+        EXPECT_NEAR(music.BackgroundMusic->Volume, 0.5 - stage.Chase, 0.01);
+    }
 }
 
 TEST_F(Sound, RadioLinesTakeTurnsAndEndWithTheFight) {
