@@ -13,6 +13,7 @@ using Effect = SpecialEffects::EffectName;
 using Act = std::function<void(Object& actor)>;
 
 constexpr float Height = 70, FighterSpeed = 16, MissileSpeed = 60, BulletSpeed = 170;
+const Vec3 FromBelow{0, -0.15f, -1};
 
 /// Sends the actor across the picture, to be in its middle after `seconds`.
 Object& FlyPast(Object& actor, float speed, float seconds, float gravity = 0) {
@@ -66,7 +67,8 @@ const Verb effect("effect NAME DISTANCE: shows one combat effect in an empty sky
                       stage = Object::Create("Effect Stage");
                       BuildSpecialEffects(*stage);
                       stage->Add<Environment>();
-                      stage->AddChild("Camera", {0, Height, -args.Number(1)}).Add<Camera>().Depth = 10;
+                      Object& eye = stage->AddChild("Camera", Vec3(0, Height, 0) + FromBelow * args.Number(1));
+                      eye.Add<Camera>().GetTransform().LookAt({0, Height, 0});
                       Acts.at(args.Text(0))(stage->AddChild("Actor", {0, Height, 0}));
                   });
 

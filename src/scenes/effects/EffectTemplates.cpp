@@ -13,7 +13,7 @@ struct Blast {
     float Width;    ///< of the fireball
     float Seconds;  ///< for which it burns
     int Flames, Billows, Sparks, Scraps;
-    int Streamers = 0;     ///< burning pieces that trail smoke
+    int Streamers = 0;      ///< burning pieces that trail smoke
     bool Grounded = false;  ///< everything goes upward
 };
 
@@ -42,10 +42,10 @@ void AddGlare(Object& object, const Blast& blast) {
 void AddStreamer(Object& object, const Blast& blast) {
     Vec3 heading = DecorationRandom.InCube();
     heading.y = blast.Grounded ? 1 : heading.y * 0.6f + 0.3f;
-    const float speed = blast.Width * DecorationRandom.Real(1.1f, 1.8f), burns = DecorationRandom.Real(1, 1.7f);
+    const float speed = blast.Width * DecorationRandom.Real(1.4f, 2.1f), burns = DecorationRandom.Real(1, 1.7f);
     object.Add<Tossed>(Normalized(heading) * speed, 1.1f, 11.0f);
 
-    auto& smoke = AddSmoke(object, 0.17f * blast.Width, {1.2f, 2}, Soot, 0.5f);
+    auto& smoke = AddSmoke(object, 0.17f * blast.Width, {1.2f, 2}, Color(Vec3(Soot), 0.7f), 0.4f);
     smoke.RateOverDistance = 24 / blast.Width;
     auto& flame = AddFire(object, 0.11f * blast.Width, 0.28f);
     flame.Rate = 26;
@@ -60,9 +60,9 @@ void AddBlast(Object& object, const Blast& blast) {
         particles.Direction = WorldUp;
         particles.ConeAngle = blast.Grounded ? 75 : 180;
     };
-    AddFlash(object, ParticleShape::Glow, 2 * width, 0.3f, HotLight);
-    AddFlash(object, ParticleShape::Flash, 1.7f * width, 0.13f, White);
-    if (blast.Streamers > 0) AddFlash(object, ParticleShape::Ring, 2.4f * width, 0.4f, Rgb(0xFFE8C8, 0.4f));
+    AddFlash(object, ParticleShape::Glow, 2.2f * width, 0.45f, WarmLight);
+    AddFlash(object, ParticleShape::Flash, 1.3f * width, 0.1f, HotLight);
+    if (blast.Streamers > 0) AddFlash(object, ParticleShape::Ring, 2 * width, 0.3f, Rgb(0xFFE0B8, 0.3f));
     AddGlare(object.AddChild("Glare"), blast);
 
     auto& fire = AddFire(object, 0.62f * width, {0.6f * seconds, seconds});
@@ -72,9 +72,9 @@ void AddBlast(Object& object, const Blast& blast) {
     fire.Speed = {0.08f * width * fire.Drag, 0.36f * width * fire.Drag};
     fire.Gravity = {0, 0.25f * width, 0};
 
-    auto& smoke = AddSmoke(object, 0.85f * width, {2.2f * seconds, 3.6f * seconds}, Soot, 0.5f);
-    throwOut(smoke, {{0.3f * seconds, blast.Billows / 2}, {0.45f * seconds, blast.Billows - blast.Billows / 2}});
-    smoke.Radius = 0.27f * width;
+    auto& smoke = AddSmoke(object, 0.75f * width, {2.2f * seconds, 3.6f * seconds}, Soot, 0.5f);
+    throwOut(smoke, {{0.35f * seconds, blast.Billows / 2}, {0.55f * seconds, blast.Billows - blast.Billows / 2}});
+    smoke.Radius = 0.33f * width;
     smoke.Speed = {0.05f * width, 0.25f * width};
     smoke.Gravity.y = (blast.Grounded ? 0.2f : 0.06f) * width;
 
@@ -96,8 +96,9 @@ void AddBlast(Object& object, const Blast& blast) {
 }
 
 SpecialEffectSample& TurretSpark(Object& object) {
-    AddFlash(object, ParticleShape::Flash, 5, 0.12f, HotLight);
-    AddSparks(object, 0.45f, {10, 26}, {0.2f, 0.45f}).Bursts = {{0, 6}};
+    AddFlash(object, ParticleShape::Flash, 8, 0.12f, HotLight);
+    AddFire(object, 3.2f, 0.3f).Bursts = {{0, 1}};
+    AddSparks(object, 0.6f, {14, 36}, {0.2f, 0.45f}).Bursts = {{0, 6}};
     AddSmoke(object, 3, 0.8f, Color(Vec3(GreySmoke), 0.6f)).Bursts = {{0, 1}};
     return AddSample(object, "Turret Spark", {"hit_metal_1", "hit_metal_2", "hit_metal_3"}, 50);
 }
@@ -121,25 +122,31 @@ SpecialEffectSample& SmokeBlack(Object& object) {
 }
 
 SpecialEffectSample& ExplosionSmall(Object& object) {
-    AddBlast(object, {.Width = 12, .Seconds = 0.8f, .Flames = 8, .Billows = 5, .Sparks = 14, .Scraps = 5});
+    AddBlast(object, {.Width = 15, .Seconds = 0.9f, .Flames = 8, .Billows = 5, .Sparks = 14, .Scraps = 5});
     return AddSample(object, "Small Explosion", {"explosion_small_1", "explosion_small_2"}, 60);
 }
 
 SpecialEffectSample& ExplosionBig(Object& object) {
     AddBlast(object,
-             {.Width = 21, .Seconds = 1.3f, .Flames = 14, .Billows = 8, .Sparks = 24, .Scraps = 12, .Streamers = 4});
+             {.Width = 25, .Seconds = 1.3f, .Flames = 14, .Billows = 8, .Sparks = 24, .Scraps = 12, .Streamers = 4});
     return AddSample(object, "Big Explosion", {"explosion_big_1", "explosion_big_2"}, 80);
 }
 
 SpecialEffectSample& ExplosionHuge(Object& object) {
-    AddBlast(object.AddChild("Blast", {0, 4, 0}), {.Width = 30, .Seconds = 1.7f, .Flames = 15, .Billows = 8, .Sparks = 28,
-                                                   .Scraps = 14, .Streamers = 5, .Grounded = true});
+    AddBlast(object.AddChild("Blast", {0, 4, 0}), {.Width = 36,
+                                                   .Seconds = 1.7f,
+                                                   .Flames = 15,
+                                                   .Billows = 8,
+                                                   .Sparks = 28,
+                                                   .Scraps = 14,
+                                                   .Streamers = 5,
+                                                   .Grounded = true});
     // The magazine follows, and lifts a head of fire out of the first ball.
-    auto& column = AddFire(object, 17, {1.3f, 2});
+    auto& column = AddFire(object, 21, {1.3f, 2});
     column.Bursts = {{0.33f, 6}, {0.74f, 4}};
     column.Direction = WorldUp;
     column.ConeAngle = 16;
-    column.Speed = {25, 62};
+    column.Speed = {30, 78};
     column.Drag = 1.7f;
     return AddSample(object, "Huge Explosion", {"explosion_huge"}, 100);
 }
@@ -162,15 +169,21 @@ SpecialEffectSample& Flare(Object& object) {
     for (const float side : {-1.0f, 1.0f}) {
         Object& decoy = object.AddChild("Decoy", {side * 0.6f, -0.5f, 0});
         decoy.Add<Tossed>(Vec3(side * 9, 1, 0) + DecorationRandom.InCube() * 3.0f, 0.8f, 5.0f);
-        auto& smoke = AddSmoke(decoy, 2.2f, {1, 1.5f}, Color(Vec3(PaleSmoke), 0.7f), 0.4f);
+        auto& smoke = AddSmoke(decoy, 3, {1, 1.6f}, Color(Vec3(PaleSmoke), 0.5f), 0.3f);
         smoke.Shading = 0.1f;
-        smoke.Rate = 18;
+        smoke.Rate = 12;
         smoke.Duration = BurnSeconds;
 
+        Trail& line = AddSmokeLine(decoy, 1.5f, 1.3f);
+        line.Spacing = 0.8f;
+
         Object& light = decoy.AddChild("Light");
-        AddGlow(light, 2.4f, HotLight, 0.022f);
-        AddGlow(light, 2, White, 0.016f).Shape = ParticleShape::Flash;
-        light.Add<DisableLater>().LifeTime = BurnSeconds;
+        AddGlow(light, 3.2f, WarmLight, 0.03f);
+        AddGlow(light, 1.7f, HotLight, 0.016f).Shape = ParticleShape::Flash;
+        line.CallLater(BurnSeconds, [&line, &light] {
+            line.Emitting = false;
+            light.SetActive(false);
+        });
     }
     return AddSample(object, "Flare", {"flare"}, 30);
 }

@@ -7,10 +7,10 @@ ParticleSystem& AddFire(Object& object, float size, Spread lifetime) {
     fire.Lifetime = lifetime;
     fire.Spin = {-50, 50};
     fire.SizeOverLife = Curve::Linear({{0, 0.35f}, {0.15f, 0.75f}, {1, 1}});
-    fire.ColorOverLife = {{0, Rgb(0xFFF6D8)},           {0.14f, Rgb(0xFFD060)},         {0.36f, Rgb(0xFF8420)},
-                          {0.6f, Rgb(0xA83410, 0.92f)}, {0.8f, Rgb(0x3A2420, 0.65f)}, {1, Color(Vec3(Soot), 0)}};
+    fire.ColorOverLife = {{0, Rgb(0xFFFAE8)},           {0.25f, Rgb(0xFFE490)},       {0.5f, Rgb(0xFFAA3C)},
+                          {0.7f, Rgb(0xC8601C, 0.85f)}, {0.86f, Rgb(0x4A3430, 0.5f)}, {1, Color(Vec3(Soot), 0)}};
     // Mostly covering: fire that only adds light turns white against a bright sky.
-    fire.Additive = Curve::Linear({{0, 0.55f}, {0.3f, 0.3f}, {0.6f, 0}});
+    fire.Additive = Curve::Linear({{0, 0.4f}, {0.45f, 0.22f}, {0.75f, 0}});
     return fire;
 }
 
@@ -20,7 +20,7 @@ ParticleSystem& AddSmoke(Object& object, float size, Spread lifetime, Color tint
     smoke.Size = {0.7f * size, size};
     smoke.Lifetime = lifetime;
     smoke.StartColor = tint;
-    smoke.Shading = 0.25f;
+    smoke.Shading = 0.35f;
     // The billows are lit from above, so they stay roughly upright.
     smoke.Angle = {-40, 40};
     smoke.Spin = {-12, 12};
@@ -29,6 +29,16 @@ ParticleSystem& AddSmoke(Object& object, float size, Spread lifetime, Color tint
     smoke.SizeOverLife = Curve::Linear({{0, startShare}, {0.3f, Lerp(startShare, 1, 0.6f)}, {1, 1}});
     smoke.ColorOverLife = {{0, {1, 1, 1, 0}}, {0.05f, White}, {0.45f, {1, 1, 1, 0.65f}}, {1, {1, 1, 1, 0}}};
     return smoke;
+}
+
+Trail& AddSmokeLine(Object& object, float width, float lifetime) {
+    auto& line = object.Add<Trail>();
+    line.Lifetime = lifetime;
+    line.Width = width;
+    line.Tint = PaleSmoke;
+    line.WidthOverLife = Curve::Linear({{0, 0.14f}, {0.12f, 0.5f}, {1, 1}});
+    line.ColorOverLife = {{0, HotLight}, {0.04f, {1, 1, 1, 0.85f}}, {0.35f, {1, 1, 1, 0.35f}}, {1, {1, 1, 1, 0}}};
+    return line;
 }
 
 ParticleSystem& AddSparks(Object& object, float width, Spread speed, Spread lifetime) {
@@ -41,7 +51,7 @@ ParticleSystem& AddSparks(Object& object, float width, Spread speed, Spread life
     sparks.Drag = 2;
     sparks.Gravity = {0, -9, 0};
     sparks.ColorOverLife = {{0, Rgb(0xFFF8E0)}, {0.3f, Rgb(0xFFC850)}, {0.7f, Rgb(0xFF7018)}, {1, Rgb(0xC03008, 0)}};
-    sparks.Additive = Curve::Constant(0.4f);
+    sparks.Additive = Curve::Constant(0.2f);
     return sparks;
 }
 
@@ -54,7 +64,7 @@ ParticleSystem& AddFlash(Object& object, ParticleShape shape, float size, float 
     flash.Lifetime = lifetime;
     flash.StartColor = tint;
     flash.SizeOverLife = Curve::Linear({{0, shape == ParticleShape::Ring ? 0.1f : 0.6f}, {0.4f, 0.75f}, {1, 1}});
-    flash.Additive = Curve::Constant(0.85f);
+    flash.Additive = Curve::Constant(0.45f);
     return flash;
 }
 

@@ -89,16 +89,9 @@ Object& AddBotMuzzleFlash(Object& muzzle, float size) {
 
 ParticleSystem& AddMissileSmoke(Object& tail) {
     // A ribbon keeps the line unbroken, so a few billows are enough to give it body.
-    auto& line = tail.Add<Trail>();
-    line.Lifetime = 3;
-    line.Width = 3;
-    line.Spacing = 4;
-    line.Tint = PaleSmoke;
-    line.WidthOverLife = Curve::Linear({{0, 0.15f}, {0.15f, 0.45f}, {1, 1}});
-    line.ColorOverLife = {{0, HotLight}, {0.025f, {1, 1, 1, 0.85f}}, {0.35f, {1, 1, 1, 0.35f}}, {1, {1, 1, 1, 0}}};
-
-    auto& smoke = AddSmoke(tail, 5.5f, {2.6f, 4}, Color(Vec3(PaleSmoke), 0.55f), 0.25f);
-    smoke.RateOverDistance = 0.45f;
+    AddSmokeLine(tail, 4.5f, 3).Spacing = 4;
+    auto& smoke = AddSmoke(tail, 8, {3, 4.5f}, Color(Vec3(PaleSmoke), 0.7f), 0.22f);
+    smoke.RateOverDistance = 0.4f;
     smoke.Speed = {0, 1.2f};
     smoke.Shading = 0.12f;
     smoke.MaxParticles = 110;
@@ -106,7 +99,7 @@ ParticleSystem& AddMissileSmoke(Object& tail) {
 }
 
 ParticleSystem& AddMissileFlame(Object& tail) {
-    AddGlow(tail, 2, HotLight, 0.02f);
+    AddGlow(tail, 3, HotLight, 0.03f);
     auto& flame = AddFire(tail, 0.9f, {0.07f, 0.12f});
     flame.WorldSpace = false;
     flame.Rate = 70;

@@ -48,7 +48,8 @@ Color Debris(Vec2 point) {
 Color Flame(Vec2 point) {
     const float along = point.y * 0.5f + 0.5f, lick = Noise(7).Layered(OnNoise(point * Vec2(1, 0.35f)), 7, 3);
     const float width = 0.62f * Step(-0.1f, 0.85f, along) + 0.02f;
-    return Grey(1, Bell(point.x + lick * 0.1f * (1 - along), width * 0.6f) * Step(0, 0.5f, along + lick * 0.1f) * Rim(point));
+    return Grey(
+        1, Bell(point.x + lick * 0.1f * (1 - along), width * 0.6f) * Step(0, 0.5f, along + lick * 0.1f) * Rim(point));
 }
 
 Color Smoke(Vec2 point, int variant) {
@@ -56,7 +57,8 @@ Color Smoke(Vec2 point, int variant) {
     const float lumps = Billows(noise, point, 4), wisps = noise.Layered(OnNoise(point), 6, 4, 0.6f);
     const float lit = lumps - Billows(noise, point + Vec2(-0.04f, 0.07f), 4);
     const float body = Step(0.92f, 0.15f, Length(point) + (0.75f - lumps) * 0.7f + wisps * 0.07f);
-    return Grey(0.8f + lit * 0.8f + (lumps - 0.75f) * 0.3f, body * (0.9f + 0.12f * wisps) * Rim(point));
+    return Grey(0.8f + lit * 1.1f + (lumps - 0.75f) * 0.3f + point.y * 0.16f,
+                body * (0.9f + 0.12f * wisps) * Rim(point));
 }
 
 Color Fire(Vec2 point, int variant) {
@@ -66,7 +68,8 @@ Color Fire(Vec2 point, int variant) {
     const float radius = Length(point) + (0.75f - lumps) * 0.75f - folds * 0.12f;
     const float heat = Clamp01(0.2f + 0.55f * Step(0.85f, 0, radius) + 0.6f * folds);
     // The cooler parts lose blue first and then green, as a flame does.
-    return {0.45f + 0.55f * heat, 0.12f + 0.88f * heat * std::sqrt(heat), heat * heat, Step(0.85f, 0.4f, radius) * Rim(point)};
+    return {0.45f + 0.55f * heat, 0.12f + 0.88f * heat * std::sqrt(heat), heat * heat,
+            Step(0.85f, 0.4f, radius) * Rim(point)};
 }
 
 /// How much cloud lies behind a point: a heap of soft balls, frayed at the edge.
@@ -75,17 +78,20 @@ float CloudThickness(Vec2 point, int variant) {
     Rng rng(7 + variant);
     float thickness = 0;
     for (int ball = 0; ball < 26; ++ball) {
-        const float x = rng.Real(-0.68f, 0.68f), room = 1 - x * x * 1.7f, radius = rng.Real(0.1f, 0.2f) * (0.6f + 0.5f * room);
+        const float x = rng.Real(-0.68f, 0.68f), room = 1 - x * x * 1.7f,
+                    radius = rng.Real(0.1f, 0.2f) * (0.6f + 0.5f * room);
         thickness += Bell(Length(point - Vec2(x, -0.16f + rng.Real() * rng.Real(0.4f, 1) * 0.62f * room)), radius);
     }
     const float fray = Billows(noise, point, 8) - 0.75f + noise.Layered(OnNoise(point), 14, 3, 0.6f) * 0.1f;
-    return std::max(0.0f, std::min(thickness, 1.6f) * (1 + fray * 1.6f) * Step(-0.36f, -0.14f, point.y + fray * 0.12f) - 0.14f);
+    return std::max(
+        0.0f, std::min(thickness, 1.6f) * (1 + fray * 1.6f) * Step(-0.36f, -0.14f, point.y + fray * 0.12f) - 0.14f);
 }
 
 Color Cloud(Vec2 point, int variant) {
     const float thickness = CloudThickness(point, variant);
     float above = 0;
-    for (const float step : {0.03f, 0.08f, 0.16f, 0.28f}) above += CloudThickness(point + Vec2(-0.3f, 1) * step, variant) / 4;
+    for (const float step : {0.03f, 0.08f, 0.16f, 0.28f})
+        above += CloudThickness(point + Vec2(-0.3f, 1) * step, variant) / 4;
     const float light = Clamp01(0.25f + 0.75f * std::exp(-above * 1.1f) + (thickness - above) * 0.3f);
     return {Lerp(Vec3(0.66f, 0.71f, 0.8f), Vec3(1), light), Step(0, 0.75f, thickness) * Rim(point)};
 }
@@ -96,11 +102,13 @@ Color Paint(int frame, Vec2 point) {
     switch (static_cast<ParticleShape>(frame < static_cast<int>(ParticleShape::Smoke) ? frame : frame - variant)) {
         case ParticleShape::Glow: return Grey(1, (Bell(radius, 0.2f) * 0.7f + Bell(radius, 0.48f) * 0.5f) * Rim(point));
         case ParticleShape::Puff: return Grey(1, Step(0.98f, 0, radius));
-        case ParticleShape::Spark: return Grey(1, (Bell(point.x, 0.26f) + Bell(point.x, 0.6f) * 0.3f) * Step(0.98f, 0.45f, radius));
+        case ParticleShape::Spark:
+            return Grey(1, (Bell(point.x, 0.26f) + Bell(point.x, 0.6f) * 0.3f) * Step(0.98f, 0.45f, radius));
         case ParticleShape::Flash: return Flash(point);
         case ParticleShape::Ring: return Ring(point);
         case ParticleShape::Debris: return Debris(point);
-        case ParticleShape::Ribbon: return Grey(1, Step(0.95f, 0.1f, std::abs(point.x)) * Step(0.98f, 0.8f, std::abs(point.y)));
+        case ParticleShape::Ribbon:
+            return Grey(1, Step(0.95f, 0.1f, std::abs(point.x)) * Step(0.98f, 0.8f, std::abs(point.y)));
         case ParticleShape::Flame: return Flame(point);
         case ParticleShape::Smoke: return Smoke(point, variant);
         case ParticleShape::Fire: return Fire(point, variant);
