@@ -98,6 +98,12 @@ void GUIManager::GoBack() {
     }
 }
 
+void GUIManager::Dismiss(const Object& popup) {
+    for (const PopupStruct& row : Me->PopupStructs)
+        if (&row.PopupWidget->GetObject() == &popup) CurrentPopup = &row;
+    GoBacK();
+}
+
 void GUIManager::ClosePopup(const PopupStruct& popup) {
     popup.PopupWidget->Hide();
     if (popup.BackPopup != POPUP::None) return ShowPopupMessage(popup.BackPopup);

@@ -77,6 +77,9 @@ public:
     /// Closes the current popup or, with none open, leaves the section.
     static void GoBacK() { Me->GoBack(); }
     void GoBack();
+    /// Back navigation for a popup's own close button: it closes that popup, even when one that was opened over it
+    /// has hidden itself and so is still the current one.
+    static void Dismiss(const Object& popup);
     /// Dropped while another toast is showing.
     static void ShowToast(const std::string& content, float duration);
 

@@ -5,7 +5,7 @@
 
 namespace {
 
-const Color DisabledShade{0.55f, 0.57f, 0.6f, 0.7f}, PressedShade{0.8f, 0.8f, 0.8f, 1};
+const Color DisabledShade{0.6f, 0.62f, 0.65f, 0.9f}, PressedShade{0.8f, 0.8f, 0.8f, 1};
 
 }  // namespace
 

@@ -41,9 +41,9 @@ void AddLoadingScreen(GuiScene& gui) {
     const auto addDestination = [&](const std::string& name) -> Object& {
         Sprite& picture = AddPicture(main, "Picture " + name, "loading_" + name);
         AddShade(picture);
-        Widget& heading = AddGroup(picture, "Heading", Placement::BottomRow(136, 100, Inset));
+        Widget& heading = AddGroup(picture, "Heading", Placement::BottomRow(136, 112, Inset));
         AddLabel(heading, "Lead", "%loading_caption%", TextStyle::Value, Placement::Row(0, 28), Align::Left, Amber);
-        AddLabel(heading, "Name", "%loading_" + name + "%", TextStyle::Display, Placement::Row(28, 72), Align::Left);
+        AddLabel(heading, "Name", "%loading_" + name + "%", TextStyle::Display, Placement::Row(40, 72), Align::Left);
         gui.Mirror(heading);
         return picture.GetObject();
     };
@@ -61,7 +61,7 @@ void AddSplashScreen(GuiScene& gui) {
     gui.Manager.SplashScreen = screen;
     AddPicture(screen, "Picture", "splash");
     AddShade(screen);
-    AddIcon(screen, "Wordmark", "wordmark", {Spot::TopLeft, {Inset - 16, -56}, {640, 160}});
+    AddIcon(screen, "Wordmark", "wordmark", {Spot::TopLeft, {Inset - 16, -56}, {560, 140}});
     AddProgress(gui, screen, screen);
 
     screen.BlackBack = AddSprite(screen, "Black", Atlas::Solid, Placement::Fill(), Rgb(0x000000));
@@ -86,7 +86,7 @@ void AddToast(GuiScene& gui) {
     auto& toast = GuiScene::AddScreenObject(gui.Overlays, "Toast").Add<WidgetToast>();
     gui.Manager.ToastScreen = toast;
     Widget& center = AddCenterContainer(toast, {Spot::Top, {0, -TopBarHeight - Gap}, {1120, 84}});
-    AddSprite(center, "Band", "fade_sides", Placement::Fill(), Faded(Night, 0.96f));
+    AddSprite(center, "Band", "fade_sides", Placement::Fill(), Rgb(0x101C2C, 0.97f));
     AddDivider(center, Placement::Row(0, 2), Amber);
     AddDivider(center, Placement::BottomRow(0, 2), Amber);
     toast.lblMainText = AddParagraph(center, "Message", "", Placement::Fill(180, 8, 180, 8));

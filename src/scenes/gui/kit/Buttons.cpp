@@ -6,7 +6,7 @@
 namespace {
 
 constexpr float ButtonRim = 20, CaptionMargin = 16, IconShare = 0.56f;
-constexpr float CapHeight = 26, CapRim = 8, CapInset = 10;
+constexpr float CapHeight = 26, CapRim = 8, CapInset = 34;
 
 }  // namespace
 
@@ -39,6 +39,8 @@ void Restyle(Button& button, ButtonStyle style) {
     button.SpriteName = Faces[static_cast<int>(style)];
     button.HoverSprite = button.PressedSprite = button.SpriteName + "_hover";
     button.DisabledSprite = style == ButtonStyle::Quiet ? "" : "button_disabled";
+    // Its dark text needs a light ground.
+    if (style == ButtonStyle::Primary) button.DisabledSprite = "button_primary_disabled";
 
     const Color ink = style == ButtonStyle::Primary ? Theme::Ink : Theme::Text;
     for (const char* part : {"Caption", "Caption/Icon", "Symbol"}) {
@@ -70,7 +72,7 @@ Label& AddSectionHeader(Parent parent, std::string title, float down) {
 
 void BindKeys(Widget& widget, Key key, PadButton button, Vec2 corner) {
     widget.GetObject().Add<Shortcut>(key, button);
-    AddKeyHint(widget, key, button, corner, (Spot::Center - corner) * Vec2(4 * CapInset, 0));
+    AddKeyHint(widget, key, button, corner, (Spot::Center - corner) * Vec2(2 * CapInset, 0));
 }
 
 Widget& AddKeyHint(Parent parent, Key key, PadButton button, Vec2 spot, Vec2 offset) {
