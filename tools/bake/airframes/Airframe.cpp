@@ -99,7 +99,7 @@ void Airframe::Arrange(const Statement& statement, size_t firstPatch, size_t fir
         patch.Part = statement.Text("part", patch.Part);
         patch.Piece = statement.Text("piece", patch.Piece);
         patch.Fine |= statement.Has("fine");
-        if (statement.Has("colour") && !patch.Indoors) patch.Colour = Statement::ParseColour(statement.Text("colour"));
+        if (statement.Has("colour")) patch.Colour = Statement::ParseColour(statement.Text("colour"));
         if (statement.Has("finish") && patch.Surface == Finish::Paint)
             patch.Surface = Finishes.at(statement.Text("finish"));
         for (const Mat4& place : Placements(statement)) {

@@ -43,7 +43,7 @@ struct Patch {
     std::string Piece = "body";  ///< the mesh that it joins
     std::vector<Cut> Cuts;
     bool Fine = false;     ///< left out of the light mesh
-    bool Indoors = false;  ///< under the canopy, whose shade and tint it does not take
+    bool Indoors = false;  ///< under the canopy, whose shade it does not take
 
     /// For a canopy: where the glass begins and ends, with the frames in between.
     std::vector<float> Glass;
@@ -66,7 +66,7 @@ struct Airframe {
 
     float Length = 1;  ///< in metres
     float Size = 1;    ///< the same in the game's units
-    int TextureSize = 1024;
+    int TextureSize = 1280;
     float PanelSize = 1.2f;
 
     explicit Airframe(const std::vector<Statement>& description);

@@ -125,6 +125,7 @@ void AddCanopy(Airframe& airframe, const Statement& statement, const Loft& loft,
     half.Us = Spread(loft.Front(), glass.back(), 32);
     half.Glass = glass;
     half.Piece = "glass";
+    half.Colour = Statement::ParseColour(statement.Text("tint", "1a3347"));
     airframe.Patches.push_back(half);
 
     const size_t first = airframe.Patches.size();

@@ -112,7 +112,7 @@ void AddNozzle(Airframe& airframe, const Statement& statement) {
     const float exit = radius * statement.Value("exit", 0.8f), wall = radius * 0.07f;
     const Lathe lathe{statement.Point(0), WorldForward, statement.Pair("stretch", {1, 1}), statement.Value("shape", 2)};
     const Vec2 collar(length * 0.35f, radius * 0.99f), lip(length, exit), inner(length, exit - wall);
-    const Vec2 throat(length * 0.2f, exit * 0.72f);
+    const Vec2 throat(length - exit * 0.9f, exit * 0.8f);
     lathe.Add(airframe, {-0.15f, radius * 0.9f}, {0, radius}, Finish::Metal).Fine = true;
     lathe.Add(airframe, {0, radius}, collar, Finish::Metal);
     lathe.Add(airframe, collar, lip, Finish::Petals);

@@ -143,7 +143,7 @@ private:
         float clear = inside;
         for (size_t i = 1; i + 1 < stations.size(); ++i) clear = std::min(clear, std::abs(z - stations[i]) - Frame);
 
-        const Vec3 glass = spot.On.Colour.value_or(Vec3(0.1f, 0.2f, 0.28f)) * Lerp(0.35f, 1.15f, height * 1.8f);
+        const Vec3 glass = *spot.On.Colour * Lerp(0.35f, 1.15f, height * 1.8f);
         const Patch painted{.Outward = WorldUp, .Seams = Panels::Body, .Part = spot.On.Part};
         const Vec4 skin = Skin({painted, spot.Position, spot.Normal, spot.Place, spot.Texel});
         const Vec4 framed = Lerp(skin, Vec4(Vec3(skin) * 0.55f, skin.a), spot.Cover(inside + Frame));
@@ -227,8 +227,8 @@ Picture Burnt(const Model& model, Picture texture) {
             const auto texels = surface.Corners(triangle, &Vertex::Texel);
             Rasterise(texels, texture.Width, texture.Height, [&](int x, int y, Vec3 weights) {
                 const float heat = Clouds(Blend(positions, weights) * Vec3(1, 0.6f, 1) / blotch);
-                const Vec4 rusted = clean.At(x, y) * Lerp(White, {0.7f, 0.5f, 0.38f, 0.3f}, (heat - 0.4f) * 8);
-                texture.At(x, y) = rusted * Lerp(1, 0.16f, (heat - 0.48f) * 9);
+                const Vec4 rusted = clean.At(x, y) * Lerp(White, {0.7f, 0.5f, 0.38f, 0.3f}, (heat - 0.47f) * 8);
+                texture.At(x, y) = rusted * Lerp(1, 0.25f, (heat - 0.55f) * 9);
             });
         }
         SmearEdges(texture, model.Charts[i]);

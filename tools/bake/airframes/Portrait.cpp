@@ -9,12 +9,13 @@ constexpr float Fill = 0.96f;
 
 Vec3 Lit(Vec4 paint, Vec3 normal, Vec3 toEye, Vec3 toSun, bool sunlit) {
     const float gloss = paint.a, sun = sunlit ? std::max(Dot(normal, toSun), 0.0f) : 0;
-    const Vec3 ambient = Lerp(Vec3(0.42f, 0.4f, 0.4f), Vec3(0.6f, 0.65f, 0.74f), normal.y * 0.5f + 0.5f);
+    const Vec3 ambient = Lerp(Vec3(0.7f, 0.7f, 0.72f), Vec3(0.68f, 0.72f, 0.8f), normal.y * 0.5f + 0.5f);
     const Vec3 sky = Lerp(Vec3(0.2f, 0.2f, 0.22f), Vec3(0.7f, 0.82f, 1), glm::reflect(-toEye, normal).y * 2 + 0.6f);
     const float fresnel = 0.15f + 0.85f * std::pow(1 - Clamp01(Dot(normal, toEye)), 3.0f);
     const float highlight = std::pow(Clamp01(Dot(normal, glm::normalize(toSun + toEye))), 12 + 90 * gloss * gloss);
     const Vec3 matte = Vec3(paint) * (ambient + Vec3(0.66f, 0.62f, 0.54f) * sun);
-    return Lerp(matte, sky, fresnel * gloss * gloss) + (sunlit ? highlight * gloss * 0.6f : 0);
+    const float lift = 0.04f;  // keeps dark paint clear of the dark panels that it is shown on
+    return Lerp(matte + lift, sky, fresnel * gloss * gloss) + (sunlit ? highlight * gloss * 0.6f : 0);
 }
 
 }  // namespace
