@@ -5,6 +5,7 @@
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "game/MissionManager.h"
+#include "game/hangar/HangarManager.h"
 #include "game/sound/SoundManager.h"
 #include "net/PacketManager.h"
 #include "net/TarvikAnalytics.h"
@@ -81,6 +82,7 @@ void GameManager::HangarLoadingIsDone() {
     std::exchange(FirstTimeMainBase, false) ? GreetFirstArrival() : GreetReturn();
 
     GameMode = GameMODE::Hangar;
+    HangarManager::Me->SetActive(true);
     GUIManager::Me->LoadMissionScreen->SetPercent(FullBar);
     GUIManager::GoToSection(SECTION::Home);
     SoundManager::PlayHangarMusic();

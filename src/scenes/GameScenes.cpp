@@ -3,11 +3,12 @@
 #include "platform/core/Scenes.h"
 #include "scenes/LoaderScene.h"
 #include "scenes/gui/MainScene.h"
+#include "scenes/hangar/HangarScene.h"
 
 void RegisterGameScenes() {
     Scenes::Register("Loader", [] { return SceneRecipe{BuildLoaderScene}; });
     Scenes::Register("GUI", [] { return SceneRecipe{BuildMainScene}; });
-    Scenes::Register("Hangar", [] { return SceneRecipe{[] {}}; });
+    RegisterHangar();
 }
 
 void LaunchGame() {

@@ -14,6 +14,8 @@ public:
     float Near = 0.3f, Far = 3000;
     ClearMode Clear = ClearMode::Sky;
     Color Background{0, 0, 0, 1};
+    /// Layers that are also drawn upside down below the height 0, for a blended floor there to show as its reflection.
+    uint32_t MirroredLayers = 0;
     /// Run over the finished picture. A shader that samples "_MainTex" gets the picture there and replaces it; any
     /// other multiplies it, which is much cheaper.
     MaterialPtr PostMaterial;

@@ -28,6 +28,7 @@ public:
 
     std::string Shader;
     BlendMode Blend = BlendMode::Opaque;
+    int Order = 0;  ///< among blended surfaces a lower one is drawn earlier, however far away it is
     bool TwoSided = false;
     bool DepthTest = true;  ///< off for what must cover everything its camera has drawn
 

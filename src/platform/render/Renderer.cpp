@@ -31,9 +31,18 @@ struct ViewBlock {
 
 void SendViewBlock(GLuint buffer, const View& view) {
     const Atmosphere& air = Environment::Current();
-    const ViewBlock block{view.ViewProjection, {view.Eye, Repeat(Time::Now(), TimePeriod)},
-        {Normalized(air.ToSun), 1 / air.Visibility}, {Vec3(air.Sun), air.CloudCover},
-        air.SkyLight, air.GroundLight, air.Zenith, air.Horizon, air.Ground, air.Glow, air.CloudLit, air.CloudShade};
+    const ViewBlock block{view.ViewProjection,
+                          {view.Eye, Repeat(Time::Now(), TimePeriod)},
+                          {Normalized(air.ToSun), 1 / air.Visibility},
+                          {Vec3(air.Sun), air.CloudCover},
+                          air.SkyLight,
+                          air.GroundLight,
+                          air.Zenith,
+                          air.Horizon,
+                          air.Ground,
+                          air.Glow,
+                          air.CloudLit,
+                          air.CloudShade};
     glBindBufferBase(GL_UNIFORM_BUFFER, Shader::ViewBinding, buffer);
     glBufferData(GL_UNIFORM_BUFFER, sizeof block, &block, GL_STREAM_DRAW);
 }
@@ -112,10 +121,18 @@ void Renderer::Draw(const Overlay& overlay) {
 
 void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
     Parts& parts = *parts_;
+    Clear(GL_DEPTH_BUFFER_BIT | (camera.Clear == Camera::ClearMode::Colour ? GL_COLOR_BUFFER_BIT : 0),
+          camera.Background);
+    if (camera.MirroredLayers && Screen::Quality >= MediumQuality) {
+        const View image(camera, true);
+        std::vector<Rect> unsmoothed;
+        SendViewBlock(parts.ViewBuffer, image);
+        parts.Meshes.Gather(image, unsmoothed);
+        parts.Meshes.Draw(MeshPass::Stage::Solid);
+    }
+
     const View view(camera);
     SendViewBlock(parts.ViewBuffer, view);
-    Clear(GL_DEPTH_BUFFER_BIT | (camera.Clear == Camera::ClearMode::Colour ? GL_COLOR_BUFFER_BIT : 0), camera.Background);
-
     // Near things first and the sky last, so that hidden pixels are never shaded.
     parts.Meshes.Gather(view, parts.Outlines);
     parts.Meshes.Draw(MeshPass::Stage::Solid);
@@ -149,7 +166,8 @@ void Renderer::DrawOverlay(const Overlay& overlay) {
     gpu.Upload(stream.Vertices);
     glEnable(GL_SCISSOR_TEST);
     for (const Overlay::Batch& batch : overlay.Batches) {
-        const glm::ivec2 low(glm::round(batch.Clip.Min)), size = glm::max(glm::ivec2(glm::round(batch.Clip.Max)) - low, 0);
+        const glm::ivec2 low(glm::round(batch.Clip.Min)),
+            size = glm::max(glm::ivec2(glm::round(batch.Clip.Max)) - low, 0);
         glScissor(low.x, low.y, size.x, size.y);
         batch.Picture->Bind();
         gpu.DrawUploaded(std::span(stream.Indices).subspan(batch.First, batch.Count));

@@ -2,13 +2,21 @@
 
 #include "platform/render/Camera.h"
 
-View::View(const Camera& camera) : Near(camera.Near), Far(camera.Far), Layers(camera.CullingMask) {
+View::View(const Camera& camera, bool mirrored)
+    : Near(camera.Near),
+      Far(camera.Far),
+      Layers(mirrored ? camera.MirroredLayers : camera.CullingMask),
+      Mirrored(mirrored) {
     const Mat4 projection = camera.ProjectionMatrix();
     const Quat rotation = camera.GetTransform().DrawnRotation();
     ViewProjection = projection * camera.ViewMatrix();
     Eye = camera.GetTransform().DrawnPosition();
     Right = rotation * WorldRight, Up = rotation * WorldUp, Forward = rotation * WorldForward;
     Zoom = projection[1][1] / 2;
+    if (mirrored) {
+        ViewProjection[1] *= -1;
+        for (Vec3* vector : {&Eye, &Right, &Up, &Forward}) vector->y *= -1;
+    }
 
     const Mat4 rows = glm::transpose(ViewProjection);
     for (int i = 0; i < 6; ++i) {

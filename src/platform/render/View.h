@@ -9,13 +9,15 @@ class Component;
 
 /// What one camera sees in this frame.
 struct View {
-    explicit View(const Camera& camera);
+    /// The mirrored view is that of the camera's image in the floor.
+    explicit View(const Camera& camera, bool mirrored = false);
 
     Mat4 ViewProjection;
     Vec3 Eye, Right, Up, Forward;
     float Near, Far;
     float Zoom;  ///< the screen heights that one unit covers at a distance of one
     uint32_t Layers;
+    bool Mirrored;
 
     bool HasLayerOf(const Component& component) const;
     bool SeesSphere(Vec3 center, float radius) const;

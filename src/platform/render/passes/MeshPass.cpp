@@ -33,6 +33,7 @@ std::optional<Rect> OutlineOf(const Mesh::Box& box, const Mat4& toClip) {
 
 void MeshPass::Gather(const View& view, std::vector<Rect>& outlines) {
     items_.clear();
+    mirroredView_ = view.Mirrored;
     for (const MeshRenderer* renderer : MeshRenderer::Running()) {
         if (!renderer->Shape || !renderer->Surface || !view.HasLayerOf(*renderer)) continue;
         const Mat4 model = renderer->GetTransform().DrawnMatrix();
@@ -46,9 +47,16 @@ void MeshPass::Gather(const View& view, std::vector<Rect>& outlines) {
         if (!view.SeesSphere(center, radius) || radius * view.Zoom <= LeastVisibleRadius * depth) continue;
 
         const Material& material = *renderer->Surface;
-        const Stage stage = !material.DepthTest ? Stage::OnTop : material.Blend == BlendMode::Opaque ? Stage::Solid : Stage::Blended;
+        const Stage stage = !material.DepthTest                   ? Stage::OnTop
+                            : material.Blend == BlendMode::Opaque ? Stage::Solid
+                                                                  : Stage::Blended;
         // By its far side, a room comes after the things that stand in it.
-        items_.push_back({renderer, model, center, radius, stage, stage == Stage::Solid ? depth + radius : -depth});
+        items_.push_back({renderer,
+                          model,
+                          center,
+                          radius,
+                          stage,
+                          {material.Order, stage == Stage::Solid ? depth + radius : -depth}});
         if (stage != Stage::Solid) continue;
         if (const auto outline = OutlineOf(box, view.ViewProjection * model)) outlines.push_back(*outline);
     }
@@ -70,8 +78,10 @@ void MeshPass::Draw(Stage stage) {
         // The cofactors turn normals rightly under any scale, and need no inverse.
         const glm::mat3 linear(item.Model);
         const bool mirrored = glm::determinant(linear) < 0;
-        const glm::mat3 forNormals = glm::mat3(Cross(linear[1], linear[2]), Cross(linear[2], linear[0]), Cross(linear[0], linear[1])) * (mirrored ? -1.0f : 1.0f);
-        glFrontFace(mirrored ? GL_CCW : GL_CW);
+        const glm::mat3 forNormals =
+            glm::mat3(Cross(linear[1], linear[2]), Cross(linear[2], linear[0]), Cross(linear[0], linear[1])) *
+            (mirrored ? -1.0f : 1.0f);
+        glFrontFace(mirrored != mirroredView_ ? GL_CCW : GL_CW);
         glUniformMatrix4fv(shader->ModelLocation, 1, GL_FALSE, &item.Model[0].x);
         glUniformMatrix3fv(shader->NormalMatrixLocation, 1, GL_FALSE, &forNormals[0].x);
         if (shader->LightColorsLocation >= 0) SendLamps(*shader, item);
@@ -84,7 +94,8 @@ void MeshPass::SendLamps(const Shader& shader, const Item& item) const {
     Vec4 places[LampsPerMesh] = {}, glows[LampsPerMesh] = {};
     float strengths[LampsPerMesh] = {};
     for (const Lamp& lamp : lamps_) {
-        const float strength = (1 - Distance(lamp.Position, item.Center) / (lamp.Range + item.Radius)) * Length(Vec3(lamp.Glow));
+        const float strength =
+            (1 - Distance(lamp.Position, item.Center) / (lamp.Range + item.Radius)) * Length(Vec3(lamp.Glow));
         const auto weakest = std::ranges::min_element(strengths) - strengths;
         if (strength <= strengths[weakest]) continue;
         strengths[weakest] = strength;

@@ -23,7 +23,7 @@ private:
         Vec3 Center;
         float Radius;
         Stage When;
-        float Order;
+        std::pair<int, float> Order;
     };
 
     struct Lamp {
@@ -37,4 +37,5 @@ private:
     Device& device_;
     std::vector<Item> items_;
     std::vector<Lamp> lamps_;
+    bool mirroredView_ = false;
 };

@@ -1,0 +1,4 @@
+#pragma once
+
+/// Registers the scene "Hangar".
+void RegisterHangar();
