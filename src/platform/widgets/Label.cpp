@@ -9,6 +9,8 @@ namespace {
 /// From the top of a line to its baseline, as a fraction of the size; it centres capitals in the line.
 constexpr float Ascent = 0.83f;
 
+bool IsArabicMark(char32_t c) { return c >= 0x064B && c <= 0x065F; }
+
 }  // namespace
 
 TextRequest Label::RequestFor(std::string text, Vec2 room) const {
@@ -52,8 +54,11 @@ void Label::PaintLines(Painter& painter, Align alignment, float outline, Color c
         box.Max.y - (box.Size().y - layout_.Size.y) * 0.5f * static_cast<float>(VerticalAlignment) - size * Ascent;
     for (const TextLayout::Line& line : layout_.Lines) {
         float x = box.Min.x + (box.Size().x - line.Width) * 0.5f * static_cast<float>(alignment);
+        float letterX = x;
         for (char32_t character : line.Characters) {
-            Vec2 pen(x, baseline);
+            // A vowel mark follows its letter, but is drawn from where that letter began.
+            if (!IsArabicMark(character)) letterX = x;
+            Vec2 pen(letterX, baseline);
             if (const Vec2 onScreen = painter.Project(pen); snaps)
                 pen += (glm::floor(onScreen + 0.5f) - onScreen) / density;
             const Font::Glyph& glyph = font.Render(character, pixelSize, outline * density);

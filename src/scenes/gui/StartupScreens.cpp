@@ -22,7 +22,9 @@ T& AddCover(GuiScene& gui, const std::string& name, SECTION section) {
     return screen;
 }
 
-void AddShade(Parent parent) { AddSprite(parent, "Shade", "fade_up", Placement::BottomRow(0, 320), Faded(Night, 0.95f)); }
+void AddShade(Parent parent) {
+    AddSprite(parent, "Shade", "fade_up", Placement::BottomRow(0, 400), Faded(Night, 0.95f));
+}
 
 void AddProgress(GuiScene& gui, WaitingScreen& screen, Parent parent) {
     Widget& strip = AddGroup(parent, "Strip", Placement::BottomRow(36, 100, Inset));
