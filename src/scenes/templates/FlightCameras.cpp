@@ -44,13 +44,13 @@ void AddFarRig(Player& player) {
     // From ahead of the wing, round and in behind the tail. The fighter stays low, under the titles.
     const auto opening = [pose, bearing = Curve::Smooth({{0, -35}, {7.5f, -170}}),
                           distance = Curve::Smooth({{0, 30}, {3.5f, 19}, {7.5f, 21}}),
-                          height = Curve::Smooth({{0, 0.5f}, {7.5f, 4.5f}})](float t) {
+                          height = Curve::Smooth({{0, 3}, {3.5f, 5.5f}, {7.5f, 4.5f}})](float t) {
         pose(Around(bearing(t), distance(t), height(t)), WorldUp * distance(t) * 0.1f, Vec3(0));
     };
     // The fighter passes the camera and climbs away.
     const auto closing = [pose](float t) {
         const Vec3 fighter{0, 0.45f * t * t, 16 * t + t * t};
-        pose(Vec3(13, 2, 20) + fighter * 0.45f, fighter, fighter);
+        pose(Vec3(15, 6, 18) + fighter * 0.45f, fighter, fighter);
     };
 
     auto& flights = rig.Add<Animator>();
@@ -117,12 +117,12 @@ void AddFlightCameras(Player& player) {
     player.CamNormalDirNoise = 0.7f;
     player.CamDFCDirNoise = 1.6f;
 
-    // In a turn the fighter slides toward its inside, while the horizon stays level.
+    // In a turn the camera slides to the inside, which shows the top of the wings. The horizon stays level.
     player.FastCamRollYAngle = 2.5f;
     player.CamZRotMax = 0;
     player.curvFasctCamRollPos = Curve::Linear({{-1, -1}, {1, 1}});
-    player.FastCamRollX = 1.3f;
-    player.FastCamRollY = 0.1f;
+    player.FastCamRollX = -2;
+    player.FastCamRollY = -0.4f;
 
     AddFarRig(player);
     AddSpectator(player);

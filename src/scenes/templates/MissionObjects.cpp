@@ -18,8 +18,8 @@ void AddFlightInput(Object& object) {
     tilt.Mobile = gravity.AddChild("Mobile").GetTransform();
 
     auto& controls = object.Add<InputControls>();
-    controls.CameraSpeed = 7;
-    controls.FastRollSpeed = 14;
+    controls.CameraSpeed = 10;
+    controls.FastRollSpeed = 1.5f;  // the pace of the bank that the model leans out of
     // The pad's stick counts half in pitch; this brings it near the keys, which stop at full deflection anyway.
     controls.KeyboardScale = 1.7f;
     controls.AccScale = 1.6f;

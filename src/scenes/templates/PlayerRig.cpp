@@ -26,14 +26,16 @@ std::vector<Handle<T>> Handles(const std::vector<T*>& pointers) {
 }
 
 void AddSeats(PlayerFighter& rig, const FighterModel& model) {
-    // The model's seats suit a narrower view than the chase camera's, so they move in.
-    const Vec3 closer{0.85f, 0.95f, 0.68f};
+    // The model's seats suit a narrower view than the chase camera's, so they move in; less so for
+    // the chase assist, which zooms.
+    const Vec3 cruising{0.75f, 0.86f, 0.76f}, chasing{0.62f, 1.05f, 1}, watching{0.9f, 2.6f, 0.68f};
     const auto seat = [&](const char* name, Vec3 place) -> Transform& {
-        return rig.GetObject().AddChild(name, place * closer).GetTransform();
+        return rig.GetObject().AddChild(name, place).GetTransform();
     };
-    rig.CamDefaultpos = seat("Chase Seat", model.ChaseSeat);
-    rig.CamSecPos = seat("Salvo Seat", model.SalvoSeat);
-    rig.CamDFCPoses = {seat("Right Seat", model.AssistSeats[0]), seat("Left Seat", model.AssistSeats[1])};
+    rig.CamDefaultpos = seat("Chase Seat", model.ChaseSeat * cruising);
+    rig.CamSecPos = seat("Salvo Seat", model.SalvoSeat * watching);
+    rig.CamDFCPoses = {seat("Right Seat", model.AssistSeats[0] * chasing),
+                       seat("Left Seat", model.AssistSeats[1] * chasing)};
 }
 
 void AddEffects(PlayerFighter& rig, const FighterModel& model) {
@@ -44,8 +46,8 @@ void AddEffects(PlayerFighter& rig, const FighterModel& model) {
         rig.AfterBurners.push_back(
             AddAfterburner(body.AddChild("Nozzle", nozzle.Position), nozzle.Radius, rig.AfterBurnMaterials[0]));
     // The flame's length is nil at a standstill, `AftMin` at cruise and `AftMltply` at full boost.
-    rig.AftMin = 1.7f;
-    rig.AftMltply = 3.4f;
+    rig.AftMin = 1.4f;
+    rig.AftMltply = 2.8f;
     rig.AftColorMin = 0.5f;
     rig.AftColorMltplyr = 0.66f;
 
@@ -158,7 +160,8 @@ Player& BuildPlayer(Object& parent) {
     for (const Vec3 place : {Vec3(11, -1, -6), Vec3(-11, 1, -7), Vec3(21, 0.5f, -14)})
         player.SupportPositions.push_back(object.AddChild("Support Position", place).Add<SupportPosition>());
 
-    player.curvFasctCamRollAngle = Curve::Linear({{-1, -4}, {1, 4}});
+    // Full stick banks the holder past the vertical, which shows the belly; the model leans back out of that.
+    player.curvFasctCamRollAngle = Curve::Linear({{-1, 20}, {1, -20}});
     player.AfterBurnerMinCol = Color(0.55f, 0.4f, 0.5f, 0.5f);
     player.AfterBurnerMaxCol = Color(1, 0.62f, 0.28f, 1);
     player.LockAngleMin = 18;
