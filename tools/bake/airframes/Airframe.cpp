@@ -76,6 +76,7 @@ void Airframe::Apply(const Statement& statement) {
     if (statement.Verb == "model") {
         Length = statement.Number(0);
         Size = statement.Number(1);
+        MeshLength = Length * statement.Value("coarse", 1);
         TextureSize = statement.Value("texture", TextureSize);
         PanelSize = statement.Value("panels", PanelSize);
     } else if (statement.Verb == "mark") {
@@ -115,7 +116,7 @@ float Airframe::UndersideAt(float x, float z) const {
     std::optional<float> lowest;
     for (const Patch& patch : Patches) {
         if (patch.Piece != "body" || patch.Fine) continue;
-        const Surface surface = Tessellate(patch, Length, Detail::Light);
+        const Surface surface = Tessellate(patch, MeshLength, Detail::Light);
         for (const Triangle& triangle : surface.Triangles) {
             const auto [a, b, c] = surface.Corners(triangle, &Vertex::Position);
             const Vec3 weights = Barycentric({a.x, a.z}, {b.x, b.z}, {c.x, c.z}, {x, z});

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <array>
 #include <functional>
 #include <optional>
 #include <string>
@@ -21,6 +22,10 @@ struct Layout {
     float Span = 0;    ///< `Along` as a fraction of the part
 };
 
+enum class Detail { Full, Light };
+/// The parameters of a mesh's rows or columns, for each level of detail.
+using Lines = std::array<std::vector<float>, 2>;
+
 /// A smooth piece of surface over two parameters. Each gets its own rectangle of the texture.
 struct Patch {
     /// A rectangle of the layout that is hinged, and so belongs to another piece than the rest.
@@ -34,6 +39,8 @@ struct Patch {
     std::function<Layout(float u, float v)> LayoutAt;
     /// The values from which the mesh picks its rows and columns; it always has the `Kept` ones.
     std::vector<float> Us, Vs, KeptUs, KeptVs;
+    /// When set, these are used as they are: patches that meet must agree on them, or light shows through the seam.
+    Lines SharedUs, SharedVs;
     Vec3 Outward{0};  ///< roughly the normal at the middle values
 
     Finish Surface = Finish::Paint;
@@ -66,6 +73,8 @@ struct Airframe {
 
     float Length = 1;  ///< in metres
     float Size = 1;    ///< the same in the game's units
+    /// The length that the mesh is made fine enough for; more than `Length` for what is only ever seen small.
+    float MeshLength = 1;
     int TextureSize = 1280;
     float PanelSize = 1.2f;
 

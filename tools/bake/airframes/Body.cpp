@@ -2,6 +2,7 @@
 #include <array>
 
 #include "Shapes.h"
+#include "Surface.h"
 
 namespace {
 
@@ -120,6 +121,7 @@ void AddCap(Airframe& airframe, const Loft& loft, float z, Vec3 outward) {
 void AddCanopy(Airframe& airframe, const Statement& statement, const Loft& loft, Patch half) {
     constexpr float SingleSeat = 0.56f;  // of the way along the glass
     const std::vector<float> glass = statement.List("glass");
+    const Patch whole = half;
     half.Us = Spread(glass.back(), loft.Back(), 32);
     airframe.Patches.push_back(half);
     half.Us = Spread(loft.Front(), glass.back(), 32);
@@ -127,6 +129,7 @@ void AddCanopy(Airframe& airframe, const Statement& statement, const Loft& loft,
     half.Piece = "glass";
     half.Colour = Statement::ParseColour(statement.Text("tint", "1a3347"));
     airframe.Patches.push_back(half);
+    ShareLines(airframe, airframe.Patches.size() - 2, whole);
 
     const size_t first = airframe.Patches.size();
     const Ring middle = [point = loft.Middle(glass.back())](float) { return point; };
@@ -173,14 +176,21 @@ void AddBody(Airframe& airframe, const Statement& statement) {
     half.Vs = Spread(0, Pi, 24);
     half.Outward = WorldUp;
     if (statement.Has("glass")) return AddCanopy(airframe, statement, loft, half);
+
+    Patch whole = half;
+    whole.Vs = Spread(0, 2 * Pi, 48);
+    whole.KeptVs = Spread(0, 2 * Pi, 4);
+    const size_t first = airframe.Patches.size();
     airframe.Patches.push_back(half);
     half.Vs = Spread(Pi + 1e-6f, 2 * Pi, 24);
     half.Outward = -WorldUp;
     airframe.Patches.push_back(half);
+    ShareLines(airframe, first, whole, true);
 
     if (statement.Has("mouth"))
         AddMouth(airframe, loft);
     else
         AddCap(airframe, loft, loft.Front(), -WorldForward);
     AddCap(airframe, loft, loft.Back(), WorldForward);
+    ShareLines(airframe, first, whole);
 }

@@ -1,6 +1,8 @@
+#include <algorithm>
 #include <array>
 
 #include "Shapes.h"
+#include "Surface.h"
 
 namespace {
 
@@ -25,10 +27,17 @@ struct Lathe {
         return airframe.Patches.emplace_back(Band(RingAt(a), RingAt(b), outward, finish));
     }
 
+    /// Makes the bands from `first` on meet without cracks; `radius` is that of the widest.
+    void Seal(Airframe& airframe, size_t first, float radius) const {
+        ShareLines(airframe, first, Band(RingAt({0, radius}), RingAt({radius, radius}), -Side(), Finish::Paint));
+    }
+
     void AddAll(Airframe& airframe, const std::vector<Vec2>& profile, Finish finish,
                 std::optional<Vec3> colour = {}) const {
+        const size_t first = airframe.Patches.size();
         for (size_t i = 0; i + 1 < profile.size(); ++i)
             Add(airframe, profile[i], profile[i + 1], finish).Colour = colour;
+        Seal(airframe, first, std::ranges::max(profile, {}, [](Vec2 point) { return point.y; }).y);
     }
 };
 
@@ -41,12 +50,14 @@ void AddRod(Airframe& airframe, Vec3 from, Vec3 to, Vec2 radii, Finish finish, s
 void AddWheel(Airframe& airframe, Vec3 hub, float radius, float width, Vec3 hubColour) {
     const Lathe lathe{hub, WorldRight};
     const float side = width / 2, rim = radius * 0.55f, shoulder = radius * 0.85f;
+    const size_t first = airframe.Patches.size();
     lathe.Add(airframe, {-side * 0.4f, 0}, {-side, rim}, Finish::Plain).Colour = hubColour;
     lathe.AddAll(
         airframe,
         {{-side, rim}, {-side, shoulder}, {-side / 2, radius}, {side / 2, radius}, {side, shoulder}, {side, rim}},
         Finish::Rubber);
     lathe.Add(airframe, {side, rim}, {side * 0.4f, 0}, Finish::Plain).Colour = hubColour;
+    lathe.Seal(airframe, first, radius);
 }
 
 void AddBall(Airframe& airframe, Vec3 middle, Vec3 radii) {
@@ -113,12 +124,14 @@ void AddNozzle(Airframe& airframe, const Statement& statement) {
     const Lathe lathe{statement.Point(0), WorldForward, statement.Pair("stretch", {1, 1}), statement.Value("shape", 2)};
     const Vec2 collar(length * 0.35f, radius * 0.99f), lip(length, exit), inner(length, exit - wall);
     const Vec2 throat(length - exit * 0.9f, exit * 0.8f);
+    const size_t first = airframe.Patches.size();
     lathe.Add(airframe, {-0.15f, radius * 0.9f}, {0, radius}, Finish::Metal).Fine = true;
     lathe.Add(airframe, {0, radius}, collar, Finish::Metal);
     lathe.Add(airframe, collar, lip, Finish::Petals);
     lathe.Add(airframe, lip, inner, Finish::Metal).Fine = true;
     lathe.Add(airframe, inner, throat, Finish::Petals).Colour = Vec3(0.17f, 0.15f, 0.14f);
     lathe.Add(airframe, throat, {throat.x, 0}, Finish::Glow);
+    lathe.Seal(airframe, first, radius);
     airframe.Markers.push_back({"nozzle", lathe.From + lathe.Axis * length, {}, exit - wall});
 }
 

@@ -68,9 +68,9 @@ void Gather(const Airframe& airframe, const Surface& surface, Detail detail, Mes
 
 Model::Model(const Airframe& airframe) : Source(airframe), Low(1e9f), High(-1e9f) {
     for (const Patch& patch : airframe.Patches) {
-        Full.push_back(Tessellate(patch, airframe.Length, Detail::Full));
+        Full.push_back(Tessellate(patch, airframe.MeshLength, Detail::Full));
         if (patch.Piece == "gear") continue;
-        if (!patch.Fine) Light.push_back(Tessellate(patch, airframe.Length, Detail::Light));
+        if (!patch.Fine) Light.push_back(Tessellate(patch, airframe.MeshLength, Detail::Light));
         for (const Vertex& vertex : Full.back().Vertices)
             Low = glm::min(Low, vertex.Position), High = glm::max(High, vertex.Position);
     }

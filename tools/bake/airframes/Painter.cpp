@@ -93,9 +93,11 @@ private:
 
     /// The rings and spokes of the flame holder against the fire behind it.
     static Vec3 Burner(const Layout& place) {
-        const float rings = 0.65f + 0.35f * std::cos(place.Span * 4 * Pi);
-        const float spokes = Lerp(0.55f, 1, 3 * std::abs(std::sin(place.Across * 8 * Pi)) + place.Span * place.Span);
-        return Lerp(Vec3(0.9f, 0.3f, 0.07f), Vec3(1, 0.75f, 0.4f), place.Span) * rings * spokes;
+        const float ring = Lerp(0.7f, 1, std::abs(place.Span - 0.38f) * 14);
+        const float spokes =
+            Lerp(0.72f, 1, 2 * std::abs(std::sin(place.Across * 12 * Pi)) + 2 * place.Span * place.Span);
+        const Vec3 fire = Lerp(Vec3(0.3f, 0.07f, 0.03f), Vec3(0.95f, 0.45f, 0.14f), place.Span * 2.6f);
+        return Lerp(fire, Vec3(1, 0.86f, 0.66f), place.Span * 1.9f - 0.65f) * ring * spokes;
     }
 
     /// How much of a line one texel wide covers the spot.

@@ -1,6 +1,7 @@
 #include "Surface.h"
 
 #include <algorithm>
+#include <span>
 
 namespace {
 
@@ -93,10 +94,14 @@ Surface Tessellate(const Patch& patch, float modelLength, Detail detail) {
     const bool full = detail == Detail::Full;
     Tolerance tolerance = full ? FullTolerance : LightTolerance;
     tolerance.Gap *= modelLength;
-    const bool hinged = !patch.Cuts.empty();
-    const auto keptUs = full ? patch.KeptUs : std::vector<float>();
-    const auto keptVs = full || !hinged ? patch.KeptVs : std::vector<float>();
-    const auto us = Merged(patch.Us, keptUs), vs = Merged(patch.Vs, keptVs);
+    const auto &sharedUs = patch.SharedUs[int(detail)], &sharedVs = patch.SharedVs[int(detail)];
+    // The light mesh has no hinges.
+    const bool keeps = full || patch.Cuts.empty();
+    const std::vector<float> none;
+    const auto keptUs = Merged(sharedUs, keeps ? patch.KeptUs : none);
+    const auto keptVs = Merged(sharedVs, keeps ? patch.KeptVs : none);
+    const auto us = sharedUs.empty() ? Merged(patch.Us, keptUs) : keptUs;
+    const auto vs = sharedVs.empty() ? Merged(patch.Vs, keptVs) : keptVs;
 
     const Normals normals(patch);
     std::vector<Vertex> dense;
@@ -118,4 +123,23 @@ Surface Tessellate(const Patch& patch, float modelLength, Detail detail) {
         surface.Triangles.push_back({{a, d, c}, cut});
     }
     return surface;
+}
+
+void ShareLines(Airframe& airframe, size_t first, const Patch& guide, bool rowsToo) {
+    const auto within = [](std::vector<float> lines, const std::vector<float>& range) {
+        std::erase_if(lines, [&](float line) { return line < range.front() || line > range.back(); });
+        return Merged(lines, {range.front(), range.back()});
+    };
+    for (const Detail detail : {Detail::Full, Detail::Light}) {
+        const Surface surface = Tessellate(guide, airframe.MeshLength, detail);
+        std::vector<float> us, vs;
+        for (int i = 0; i < std::ssize(surface.Vertices); ++i) {
+            if (i % surface.Columns == 0) us.push_back(surface.Vertices[i].Parameters.x);
+            if (i < surface.Columns) vs.push_back(surface.Vertices[i].Parameters.y);
+        }
+        for (Patch& patch : std::span(airframe.Patches).subspan(first)) {
+            patch.SharedVs[int(detail)] = within(vs, patch.Vs);
+            if (rowsToo) patch.SharedUs[int(detail)] = within(us, patch.Us);
+        }
+    }
 }

@@ -4,8 +4,6 @@
 
 #include "Airframe.h"
 
-enum class Detail { Full, Light };
-
 struct Vertex {
     Vec3 Position, Normal;
     Vec2 Parameters;
@@ -36,6 +34,8 @@ struct Surface {
 
 /// Uses as few rows and columns as keep the shape of a patch on a model of that length.
 Surface Tessellate(const Patch& patch, float modelLength, Detail detail);
+/// Gives the patches from `first` on the columns that `guide` would pick, and with `rowsToo` its rows.
+void ShareLines(Airframe& airframe, size_t first, const Patch& guide, bool rowsToo = false);
 
 template <class T>
 T Blend(const std::array<T, 3>& corners, Vec3 weights) {

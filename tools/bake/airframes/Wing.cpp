@@ -1,6 +1,7 @@
 #include <algorithm>
 
 #include "Shapes.h"
+#include "Surface.h"
 
 namespace {
 
@@ -48,6 +49,7 @@ public:
     }
 
     void AddPatches(Airframe& airframe, const std::string& piece, const std::vector<Patch::Cut>& cuts) const {
+        const size_t first = airframe.Patches.size();
         for (size_t i = 0; i + 1 < stations_.size(); ++i) {
             for (const float side : {1.0f, -1.0f}) {
                 Patch& patch = airframe.Patches.emplace_back(Side(stations_[i], stations_[i + 1], side));
@@ -61,6 +63,7 @@ public:
             }
         }
         airframe.Patches.emplace_back(TipCap()).Piece = piece;
+        ShareLines(airframe, first, Patch(airframe.Patches[first]));
     }
 
 private:
@@ -89,7 +92,7 @@ private:
         };
         patch.LayoutAt = [tip = Tip()](float, float root) { return Layout{tip.Along, root * root, tip.Chord, 1}; };
         patch.Us = Spread(0, Pi, 2);
-        patch.Vs = Spread(0, 1, 5);
+        patch.Vs = {0, 1};
         patch.Fine = true;
         return patch;
     }
