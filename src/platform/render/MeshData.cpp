@@ -1,7 +1,6 @@
 #include "platform/render/MeshData.h"
 
-#include <cstring>
-#include <stdexcept>
+#include "platform/render/Bytes.h"
 
 namespace {
 
@@ -10,25 +9,6 @@ constexpr float NormalScale = 32767;
 constexpr size_t MaxShortIndexed = 65536;
 
 Vec3 UnitOrUp(Vec3 v) { return SqrLength(v) > 0 ? glm::normalize(v) : WorldUp; }
-
-template <class T>
-void Put(std::string& bytes, const T& value) {
-    bytes.append(reinterpret_cast<const char*>(&value), sizeof value);
-}
-
-std::string_view Take(std::string_view& bytes, size_t count) {
-    if (bytes.size() < count) throw std::runtime_error("a mesh file is cut short");
-    const std::string_view taken = bytes.substr(0, count);
-    bytes.remove_prefix(count);
-    return taken;
-}
-
-template <class T>
-T Take(std::string_view& bytes) {
-    T value;
-    std::memcpy(&value, Take(bytes, sizeof value).data(), sizeof value);
-    return value;
-}
 
 }  // namespace
 

@@ -1,0 +1,128 @@
+#include "scenes/levels/Levels.h"
+
+#include "game/level/LevelManager.h"
+#include "game/level/TerrainDetail.h"
+#include "platform/core/Assets.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scenes.h"
+#include "platform/core/Text.h"
+#include "platform/render/Billboard.h"
+#include "platform/render/Environment.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/Terrain.h"
+#include "platform/render/Water.h"
+#include "scenes/levels/LevelRecipe.h"
+
+namespace {
+
+constexpr float GrainTileSize = 64;
+constexpr float PixelError = 3;
+constexpr float TreeDistance = 380, TreeFadeLength = 130;
+/// Clouds reach past the land's edge, so that the sky is not bare from out there.
+constexpr float CloudFieldRadius = 2600;
+
+/// What the loading jobs hand to the build.
+struct LevelParts {
+    int Number;
+    LevelRecipe Recipe;
+    std::shared_ptr<TerrainData> Lands[LevelRecipe::TerrainCount] = {};
+    TexturePtr Shore = {};
+};
+
+std::string AssetOf(const LevelParts& level, std::string_view name) { return Format("world/level{0}/{1}", level.Number, name); }
+
+/// Null when nothing will be drawn.
+TexturePtr LoadPicture(const std::string& asset, bool repeats) {
+    if (!Graphics::Available) return nullptr;
+    return std::make_shared<Texture>(Image::Load(asset), Texture::Options{.Repeat = repeats, .Mipmaps = !repeats});
+}
+
+void LoadLand(LevelParts& level, int index) {
+    auto land = std::make_shared<TerrainData>(TerrainData::Decode(Assets::Read(AssetOf(level, Format("{0}.land", index)))));
+    land->Layers = {{LoadPicture(AssetOf(level, Format("{0}.jpg", index)), false), Vec2(land->Size.x)}};
+    level.Lands[index] = std::move(land);
+}
+
+Atmosphere AtmosphereOf(const LevelRecipe& recipe) {
+    const auto &sky = recipe["sky"], &soft = recipe["soft"], &veil = recipe["veil"];
+    return {.ToSun = recipe.ToSun(),
+            .Sun = recipe["sun"].Colour(0),
+            .SkyLight = soft.Colour(0),
+            .GroundLight = soft.Colour(1),
+            .Zenith = sky.Colour(0),
+            .Horizon = sky.Colour(1),
+            .Ground = soft.Colour(1),
+            .Glow = sky.Colour(2),
+            .Visibility = recipe["visibility"].Number(),
+            .CloudCover = veil.Number(0),
+            .CloudLit = veil.Colour(1),
+            .CloudShade = veil.Colour(2)};
+}
+
+Terrain& BuildTerrain(Object& parent, const LevelParts& level, int index) {
+    if (!level.Lands[index]) throw std::runtime_error("its land could not be read");
+    Object& object = parent.AddChild(Format("Terrain {0}", index), LevelRecipe::TerrainCorner(index));
+    auto& terrain = object.Add<Terrain>();
+    terrain.Data = level.Lands[index];
+    terrain.Data->Grain = {Texture::Named("world/grain.png"), Vec2(GrainTileSize)};
+    terrain.Data->PropAtlas = Texture::Named("world/props.png");
+    terrain.RepeatEvery = LevelRecipe::LandWidth;
+
+    auto& detail = object.Add<TerrainDetail>();
+    detail.heightmapPixelError = PixelError;
+    detail.treeDistance = TreeDistance;
+    detail.treeCrossFadeLength = TreeFadeLength;
+    return terrain;
+}
+
+void BuildSea(Object& parent, const LevelParts& level) {
+    const LevelRecipe::Line& sea = level.Recipe["water"];
+    auto& water = parent.AddChild("Sea").Add<Water>();
+    water.Deep = sea.Colour(0);
+    water.Shallow = sea.Colour(1);
+    water.WaveSize = sea.Number(2);
+    water.Shore = level.Shore;
+    water.ShoreSize = LevelRecipe::LandWidth;
+}
+
+void BuildClouds(Object& parent, const LevelParts& level) {
+    const LevelRecipe::Line& clouds = level.Recipe["clouds"];
+    Rng rng(level.Number);
+    for (int i = 0; i < clouds.Number(0); ++i) {
+        Vec3 place = AngleAxis(rng.Real(0, 360), WorldUp) * WorldForward * (CloudFieldRadius * std::sqrt(rng.Real()));
+        place.y = rng.Real(clouds.Number(1), clouds.Number(2));
+        auto& cloud = parent.AddChild("Cloud", place).Add<Billboard>();
+        cloud.Shape = ParticleShape::Cloud;
+        cloud.Variant = i;
+        cloud.Size = place.y * rng.Real(0.7f, 1.5f);
+        cloud.Tint = Color(Vec3(clouds.Colour(3)), rng.Real(0.75f, 0.95f));
+        cloud.Additive = 0;
+    }
+}
+
+void BuildLevel(const LevelParts& level) {
+    Object& root = Object::Create("Level");
+    root.Add<Environment>(AtmosphereOf(level.Recipe));
+    auto& manager = root.Add<LevelManager>();
+    manager.LevelNo = level.Number;
+    manager.MinAltitude = level.Recipe["start"].Number();
+    manager.BackgroundMusicClip = Format("music_level_{0}", level.Number);
+    for (int i = 0; i < LevelRecipe::TerrainCount; ++i) manager.MainTerrains.push_back(BuildTerrain(root, level, i));
+    if (level.Recipe.Has("water")) BuildSea(root, level);
+    BuildClouds(root.AddChild("Clouds"), level);
+}
+
+SceneRecipe RecipeOf(int number) {
+    const auto level = std::make_shared<LevelParts>(number, LevelRecipe(Assets::Read(Format("levels/level{0}.txt", number))));
+    SceneRecipe scene{[level] { BuildLevel(*level); }};
+    for (int i = 0; i < LevelRecipe::TerrainCount; ++i) scene.Jobs.push_back([level, i] { LoadLand(*level, i); });
+    if (level->Recipe.Has("water")) scene.Jobs.push_back([level] { level->Shore = LoadPicture(AssetOf(*level, "shore.png"), true); });
+    return scene;
+}
+
+}  // namespace
+
+void RegisterLevels() {
+    for (int number = 1; number <= LevelCount; ++number)
+        Scenes::Register(Format("Level {0}", number), [number] { return RecipeOf(number); });
+}
