@@ -4,7 +4,8 @@
 
 namespace {
 
-constexpr std::string_view Names[] = {"None", "Tapsell", "Tapligh", "Deema", "Rayka", "AdMob", "VeltaAds", "Chartboost", "ADColony"};
+constexpr std::string_view Names[] = {"None",  "Tapsell",  "Tapligh",    "Deema",   "Rayka",
+                                      "AdMob", "VeltaAds", "Chartboost", "ADColony"};
 
 }  // namespace
 

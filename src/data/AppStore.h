@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
-#include "platform/core/Handle.h"
 #include "data/EnumLangs.h"
+#include "platform/core/Handle.h"
 
 class Object;
 

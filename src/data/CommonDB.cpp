@@ -26,10 +26,14 @@ void LoadTable(std::string_view text, std::string_view section, std::vector<Reco
 
 template <class T>
 std::optional<T> ParseAs(const std::string& text) {
-    if constexpr (std::is_same_v<T, int>) return ParseInt(text);
-    else if constexpr (std::is_same_v<T, float>) return ParseFloat(text);
-    else if constexpr (std::is_same_v<T, bool>) return ParseBool(text);
-    else return text;
+    if constexpr (std::is_same_v<T, int>)
+        return ParseInt(text);
+    else if constexpr (std::is_same_v<T, float>)
+        return ParseFloat(text);
+    else if constexpr (std::is_same_v<T, bool>)
+        return ParseBool(text);
+    else
+        return text;
 }
 
 /// The text of an experiment's column, empty when there is none, and the column's name.

@@ -1,7 +1,6 @@
-#include "data/CommonDB.h"
-
 #include <stdexcept>
 
+#include "data/CommonDB.h"
 #include "data/RowReader.h"
 
 void CommonDB::LoadGameInfo(std::string_view row) {

@@ -113,8 +113,10 @@ void GameClient::UpdateMongoClient() {
 }
 
 void GameClient::LoadFromPrefs() {
-    if (const auto stored = Stored.Load()) MongoClient.TakeKnownFrom(*stored);
-    else SaveToPrefs();
+    if (const auto stored = Stored.Load())
+        MongoClient.TakeKnownFrom(*stored);
+    else
+        SaveToPrefs();
     UpdateLocalClient();
 }
 

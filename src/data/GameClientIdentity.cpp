@@ -1,7 +1,6 @@
-#include "data/GameClient.h"
-
 #include "data/Cipher.h"
 #include "data/Configuration.h"
+#include "data/GameClient.h"
 #include "data/StoredRecord.h"
 #include "platform/services/Settings.h"
 

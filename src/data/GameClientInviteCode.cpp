@@ -1,5 +1,4 @@
 #include "data/GameClient.h"
-
 #include "platform/core/Text.h"
 
 // The server builds restore codes with these functions too. Codes are in players' hands, so the weights never change.
@@ -12,7 +11,7 @@ using Digits = std::array<int, Length>;
 
 /// Code position i is digit i, plus weighted later digits, plus a constant. The last digit changes from one client to
 /// the next and has a weight in every row, so neighbours' codes look unrelated.
-constexpr Digits Weights[Length] = {{0, 3, 2, 5, 4, 7}, {0, 0, 5, 2, 3, 11}, {0, 0, 0, 4, 7, 5},
+constexpr Digits Weights[Length] = {{0, 3, 2, 5, 4, 7},  {0, 0, 5, 2, 3, 11}, {0, 0, 0, 4, 7, 5},
                                     {0, 0, 0, 0, 2, 13}, {0, 0, 0, 0, 0, 17}, {}};
 constexpr Digits Constants = {12, 29, 7, 21, 33, 16};
 /// None shares a factor with 36, so one mistyped character never passes.
@@ -43,12 +42,15 @@ std::string GameClient::ClientNoToInvID(int number) {
 int GameClient::InvID2ClientNo(std::string_view code) {
     const std::string lower = ToLower(code);
     if (lower.size() != Length + 1) return -1;
-    const auto valueAt = [&](int i) { return static_cast<unsigned char>(lower[i]) - (lower[i] <= '9' ? '0' : 'a' - 10); };
+    const auto valueAt = [&](int i) {
+        return static_cast<unsigned char>(lower[i]) - (lower[i] <= '9' ? '0' : 'a' - 10);
+    };
     Digits mixed, digits{};
     for (int i = 0; i < Length; ++i) mixed[i] = valueAt(i);
     if (valueAt(Length) != WeightedSum(CheckWeights, mixed) % Base) return -1;
 
-    for (int i = Length - 1; i >= 0; --i) digits[i] = Reduced(mixed[i] - WeightedSum(Weights[i], digits) - Constants[i]);
+    for (int i = Length - 1; i >= 0; --i)
+        digits[i] = Reduced(mixed[i] - WeightedSum(Weights[i], digits) - Constants[i]);
     int64_t number = 0;
     for (int digit : digits) number = number * Base + digit;
     return number > INT32_MAX ? -1 : static_cast<int>(number);

@@ -44,7 +44,8 @@ void GameLang::Rename(Sprite& sprite) const {
     auto* button = dynamic_cast<Button*>(&sprite);
     for (const LangText& rename : SpNames) {
         if (button) {
-            for (auto* name : {&button->SpriteName, &button->HoverSprite, &button->PressedSprite, &button->DisabledSprite})
+            for (auto* name :
+                 {&button->SpriteName, &button->HoverSprite, &button->PressedSprite, &button->DisabledSprite})
                 if (*name == rename.Name) *name = rename.Value;
         } else if (sprite.SpriteName == rename.Name) {
             sprite.SpriteName = rename.Value;

@@ -43,7 +43,7 @@ public:
     int EnemyWeaponCheckPerFixedUpdate = 10;
 
     Handle<GameDic> Dic;
-    Handle<Object> StrikeTimeParent;  ///< the root of all that exists only during a mission
+    Handle<Object> StrikeTimeParent;      ///< the root of all that exists only during a mission
     std::shared_ptr<Material> MatEngine;  ///< the jets' flames, which stream only in a mission
     float GUIVolume = 0.5f;
     float WaitAtSplash = 2;  ///< seconds for which the full splash bar is still to stay
@@ -62,6 +62,8 @@ public:
     void MainClientLoadFinished();
     void LoadHangar();
     void LoadMission(int operationUID, int missionNo);
+    /// Fetches the first of the finer terrain pictures that the data folder lacks.
+    Sequence LoadTerrainTexture();
     /// Takes the identity from the server's answer to a new client. A bad answer changes nothing.
     static void OnNewClientCreated(const std::optional<std::string>& reply);
 

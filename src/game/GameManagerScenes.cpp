@@ -86,6 +86,7 @@ void GameManager::HangarLoadingIsDone() {
     GUIManager::Me->LoadMissionScreen->SetPercent(FullBar);
     GUIManager::GoToSection(SECTION::Home);
     SoundManager::PlayHangarMusic();
+    if (!coLoadTex) coLoadTex = StartSequence(LoadTerrainTexture());
 }
 
 void GameManager::GreetFirstArrival() {

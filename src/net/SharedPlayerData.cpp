@@ -32,13 +32,20 @@ SharedPlayerData::SharedPlayerData(std::string_view serial) {
     KeepWithinTables();
 }
 
-SharedPlayerData::SharedPlayerData(std::string id, std::string name, int league, int fighter, int slot1, int slot2, int slot3)
-    : id(std::move(id)), name(std::move(name)), league(league), fighter(fighter), slot1(slot1), slot2(slot2), slot3(slot3) {}
+SharedPlayerData::SharedPlayerData(std::string id, std::string name, int league, int fighter, int slot1, int slot2,
+                                   int slot3)
+    : id(std::move(id)),
+      name(std::move(name)),
+      league(league),
+      fighter(fighter),
+      slot1(slot1),
+      slot2(slot2),
+      slot3(slot3) {}
 
 SharedPlayerData SharedPlayerData::FromProfile() {
     const GameClient& client = *GameManager::Client;
-    return SharedPlayerData(GameClient::MainId(), client.name, CommonDB::TrophyToLeague(client.score), client.fighter_id,
-            client.missile_slot_1, client.missile_slot_2, client.missile_slot_3);
+    return SharedPlayerData(GameClient::MainId(), client.name, CommonDB::TrophyToLeague(client.score),
+                            client.fighter_id, client.missile_slot_1, client.missile_slot_2, client.missile_slot_3);
 }
 
 std::string SharedPlayerData::Serialize() const {

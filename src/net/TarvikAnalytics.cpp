@@ -21,11 +21,13 @@ std::string TypeName(const Value& value) {
 template <class T>
 T Number(std::optional<T> (*parse)(std::string_view), std::string_view tag, const Value& value) {
     if (const auto number = parse(ValueMap::TextOf(value))) return *number;
-    throw std::invalid_argument(Format("Tag {0} holds \"{1}\", which has the wrong format", tag, ValueMap::TextOf(value)));
+    throw std::invalid_argument(
+        Format("Tag {0} holds \"{1}\", which has the wrong format", tag, ValueMap::TextOf(value)));
 }
 
 Value Sum(std::string_view tag, const Value& current, const Value& amount) {
-    if (const int* whole = std::get_if<int>(&amount)) return Saturated(int64_t{Number(ParseInt, tag, current)} + *whole);
+    if (const int* whole = std::get_if<int>(&amount))
+        return Saturated(int64_t{Number(ParseInt, tag, current)} + *whole);
     if (const float* real = std::get_if<float>(&amount)) return Number(ParseFloat, tag, current) + *real;
     throw std::invalid_argument("Can not Add Tag Type : " + TypeName(amount));
 }
@@ -43,9 +45,12 @@ void TarvikAnalytics::InitializeOrStartFresh() {
 
 void TarvikAnalytics::SetTag(std::string_view tag, const Value& value) {
     ValueMap changed = AnalyticsDic;
-    if (const bool* flag = std::get_if<bool>(&value)) changed.Set(tag, *flag ? 1 : 0);
-    else if (std::holds_alternative<std::monostate>(value)) TarvikDebug::Log("SetTag : Unknown Tag Type : " + TypeName(value));
-    else changed.Set(tag, value);
+    if (const bool* flag = std::get_if<bool>(&value))
+        changed.Set(tag, *flag ? 1 : 0);
+    else if (std::holds_alternative<std::monostate>(value))
+        TarvikDebug::Log("SetTag : Unknown Tag Type : " + TypeName(value));
+    else
+        changed.Set(tag, value);
     Stored.Save(changed);
     AnalyticsDic = std::move(changed);
     TarvikDebug::Log(Format("SetTag: {0}={1}", tag, ValueMap::TextOf(value)));

@@ -1,10 +1,9 @@
-#include "data/CommonDB.h"
-
 #include <gmock/gmock.h>
 
 #include <set>
 
 #include "Mutate.h"
+#include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "net/SharedPlayerData.h"
@@ -40,8 +39,9 @@ TEST_F(Database, PutsEachCellInItsField) {
     LogCapture log;
     LoadWith("Missions", "1, Name, 2, 3, 4, text, 5, 0.5, 6, 7, 8, 9, extra");
     const auto mission = CommonDB::Missions.at(0);
-    EXPECT_THAT((std::array{mission.UID, mission.Score, mission.Cost, mission.Prize, mission.SceneNo, mission.MinMissile4}),
-                ElementsAre(1, 2, 3, 4, 5, 9));
+    EXPECT_THAT(
+        (std::array{mission.UID, mission.Score, mission.Cost, mission.Prize, mission.SceneNo, mission.MinMissile4}),
+        ElementsAre(1, 2, 3, 4, 5, 9));
     EXPECT_EQ(mission.Stars, 0.5f);
     EXPECT_TRUE(log.Has("MissionData: Newer Version on Server"));
 
@@ -89,12 +89,14 @@ TEST_F(Database, ExperimentsFallBackToTheDefault) {
 }
 
 TEST_F(Database, LevelsAndExperience) {
-    for (auto [xp, level] : {std::pair{0, 0}, {1, 1}, {50, 1}, {51, 2}, {150, 2}, {151, 3}, {247500, 99}, {247501, 100}, {-100, 0}})
+    for (auto [xp, level] :
+         {std::pair{0, 0}, {1, 1}, {50, 1}, {51, 2}, {150, 2}, {151, 3}, {247500, 99}, {247501, 100}, {-100, 0}})
         EXPECT_EQ(CommonDB::XPtoLevel(xp), level) << xp;
     EXPECT_EQ(CommonDB::LevelPercent(50), 1);
     EXPECT_EQ(CommonDB::LevelPercent(100), 0.5f);
     EXPECT_TRUE(std::isnan(CommonDB::LevelPercent(0)));
-    for (auto [gold, xp] : {std::pair{0, 0}, {20, 1}, {21, 2}, {2500, 125}}) EXPECT_EQ(CommonDB::GoldToXP(gold), xp) << gold;
+    for (auto [gold, xp] : {std::pair{0, 0}, {20, 1}, {21, 2}, {2500, 125}})
+        EXPECT_EQ(CommonDB::GoldToXP(gold), xp) << gold;
 }
 
 TEST_F(Database, LeaguesAndTheirRewards) {
@@ -102,7 +104,8 @@ TEST_F(Database, LeaguesAndTheirRewards) {
     for (auto [trophies, league] : {std::pair{-5, 0}, {99, 0}, {100, 1}, {5000, 2}})
         EXPECT_EQ(CommonDB::TrophyToLeague(trophies), league) << trophies;
     EXPECT_EQ(CommonDB::LeaguePercent(5000), 24.5f);
-    for (auto [day, reward] : {std::pair{0, 5}, {1, 8}, {3, 12}}) EXPECT_EQ(CommonDB::DailyReward(0, day), reward) << day;
+    for (auto [day, reward] : {std::pair{0, 5}, {1, 8}, {3, 12}})
+        EXPECT_EQ(CommonDB::DailyReward(0, day), reward) << day;
 }
 
 TEST_F(Database, AWheelServesTheLeaguesUpToItsOwn) {

@@ -1,10 +1,9 @@
-#include "data/GameClient.h"
-
 #include <gmock/gmock.h>
 
 #include "Mutate.h"
 #include "data/Cipher.h"
 #include "data/Configuration.h"
+#include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "net/ServerManager.h"
 #include "platform/core/Text.h"
@@ -33,7 +32,10 @@ using StoredCipher = Profile;
 }  // namespace
 
 TEST_F(StoredCipher, RoundTripsWithAFreshSalt) {
-    for (auto [text, length] : {std::pair<std::string, size_t>{"", 128}, {std::string(31, 'a'), 128}, {std::string(32, 'a'), 172}, {"خلبان", 128}}) {
+    for (auto [text, length] : {std::pair<std::string, size_t>{"", 128},
+                                {std::string(31, 'a'), 128},
+                                {std::string(32, 'a'), 172},
+                                {"خلبان", 128}}) {
         const std::string cipher = Cipher::Encrypt(text);
         EXPECT_EQ(cipher.size(), length);
         EXPECT_EQ(Cipher::Decrypt(cipher), text);
@@ -42,13 +44,16 @@ TEST_F(StoredCipher, RoundTripsWithAFreshSalt) {
 }
 
 TEST_F(StoredCipher, ReadsATextMadeElsewhere) {
-    EXPECT_EQ(Cipher::Decrypt("N2tY9ndDVf0q0Ow0PxaY16ckgk0fdyMYvc8aFcEzzYvoxBMx120RDBG5YRiBDCZn6X+rXO0UdAMgQndstTEe734Lm/GI"
-                              "xjZnudEat//u4BBd1Gpkyq6GpqiqzYfbfDY4", "test-pass"),
-              "abcdefghijklmnopqrstuvwxyz01234");
+    EXPECT_EQ(
+        Cipher::Decrypt("N2tY9ndDVf0q0Ow0PxaY16ckgk0fdyMYvc8aFcEzzYvoxBMx120RDBG5YRiBDCZn6X+rXO0UdAMgQndstTEe734Lm/GI"
+                        "xjZnudEat//u4BBd1Gpkyq6GpqiqzYfbfDY4",
+                        "test-pass"),
+        "abcdefghijklmnopqrstuvwxyz01234");
 }
 
 TEST_F(StoredCipher, RefusesMalformedTexts) {
-    for (size_t bytes : {0, 63, 64, 95}) EXPECT_ANY_THROW(Cipher::Decrypt(Crypto::ToBase64(std::string(bytes, 'x')))) << bytes;
+    for (size_t bytes : {0, 63, 64, 95})
+        EXPECT_ANY_THROW(Cipher::Decrypt(Crypto::ToBase64(std::string(bytes, 'x')))) << bytes;
     const std::string cipher = Cipher::Encrypt("text");
     Rng rng;
     int refused = 0;
@@ -89,7 +94,8 @@ TEST_F(Profile, UnreadableValuesTakeTheirDefaults) {
     const GameClient fresh;
     const GameClient client = Loaded(R"({"wave":"15","gold":15.5,"xp":4294967297,"score":[1],"name":null,"old":1,
         "inv_redeem":"TRUE","fighters_data":";L3;X5,L2;Lx","missiles_data":"U1;A7"})");
-    EXPECT_THAT((std::array{client.wave, client.gold, client.xp, client.score}), ElementsAre(15, fresh.gold, fresh.xp, fresh.score));
+    EXPECT_THAT((std::array{client.wave, client.gold, client.xp, client.score}),
+                ElementsAre(15, fresh.gold, fresh.xp, fresh.score));
     EXPECT_THAT(client.name, testing::StartsWith("Pilot "));
     EXPECT_TRUE(client.inv_redeem);
     EXPECT_FALSE(client.MongoClient.Has("old"));
@@ -101,7 +107,8 @@ TEST_F(Profile, UnreadableValuesTakeTheirDefaults) {
 TEST_F(Profile, IndexesOutsideTheirTablesTakeTheirDefaults) {
     const GameClient client = Loaded(R"({"fighter_id":20,"missile_slot_1":5,"missile_slot_2":-1,"missile_slot_3":100,
         "reward_day":5,"avatar_no":-3})");
-    EXPECT_THAT((std::array{client.fighter_id, client.missile_slot_1, client.missile_slot_2, client.missile_slot_3, client.reward_day}),
+    EXPECT_THAT((std::array{client.fighter_id, client.missile_slot_1, client.missile_slot_2, client.missile_slot_3,
+                            client.reward_day}),
                 ElementsAre(0, 0, 5, 10, 0));
     EXPECT_GE(client.avatar_no, 0);
 }

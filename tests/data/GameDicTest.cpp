@@ -1,8 +1,7 @@
-#include "data/GameDic.h"
-
 #include <gtest/gtest.h>
 
 #include "data/CommonDB.h"
+#include "data/GameDic.h"
 #include "game/GameManager.h"
 #include "net/ServerManager.h"
 #include "platform/core/Template.h"
@@ -23,7 +22,8 @@ struct Languages : testing::Test {
 
     GameLang& Choose(const std::string& name) {
         Settings::SetString("override_lang", name);
-        return **std::ranges::find(Dictionary->Langs, LanguageNamed(name), [](GameLang* lang) { return lang->EnumLang; });
+        return **std::ranges::find(Dictionary->Langs, LanguageNamed(name),
+                                   [](GameLang* lang) { return lang->EnumLang; });
     }
 
     static Label& AddLabel(Object& parent, const std::string& text) {
@@ -37,7 +37,8 @@ struct Languages : testing::Test {
     Handle<GameDic> Dictionary;
 };
 
-constexpr const char* OwnPrice = "[]\n[{\"Name\":\"%price%\",\"Value\":\"two\\\\nlines\"},{\"Name\":\"%victory%\",\"Value\":\"\"}]\n";
+constexpr const char* OwnPrice =
+    "[]\n[{\"Name\":\"%price%\",\"Value\":\"two\\\\nlines\"},{\"Name\":\"%victory%\",\"Value\":\"\"}]\n";
 
 }  // namespace
 
@@ -56,7 +57,8 @@ TEST_F(Languages, TheOverrideBeatsTheSystemAndTheStoreHasTheLastWord) {
 TEST_F(Languages, TheLastRecordOfTheStoreGivesTheServerAndItsOwnObjects) {
     Object &shared = Root->AddChild("Shared"), &foreign = Root->AddChild("Foreign");
     Dictionary->Stores[0].ShowOnlyObjects = {shared, foreign, nullptr};
-    Dictionary->Stores.push_back({.EnumStore = Dictionary->EnumStoreSet, .IpAddress = "later", .ShowOnlyObjects = {shared}});
+    Dictionary->Stores.push_back(
+        {.EnumStore = Dictionary->EnumStoreSet, .IpAddress = "later", .ShowOnlyObjects = {shared}});
     Dictionary->Init();
     EXPECT_EQ(ServerManager::IPAddress, "later");
     EXPECT_TRUE(shared.IsActive());
@@ -119,7 +121,8 @@ TEST_F(Languages, EveryLanguageHasEveryDynamicAndDatabaseText) {
     for (const char* name : {"en", "fa", "ar", "ch"}) {
         GameLang& language = Choose(name);
         Dictionary->Init();
-        for (int key = 0; key < DicCount; ++key) EXPECT_FALSE(GameDic::tr(Dic{key}).starts_with('%')) << NameOf(Dic{key});
+        for (int key = 0; key < DicCount; ++key)
+            EXPECT_FALSE(GameDic::tr(Dic{key}).starts_with('%')) << NameOf(Dic{key});
 
         // Marked values tell a translated text from one that was handed back.
         for (auto& text : language.DBTexts) text.Value = "*";

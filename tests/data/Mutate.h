@@ -7,7 +7,8 @@
 
 /// The text with a few random cuts, stray bytes and awkward pieces.
 inline std::string Mutate(std::string text, Rng& rng) {
-    constexpr std::string_view Pieces[] = {",", "\n", "#", "-", "\"", "[", ";", "=", "99999999999", "1e99", "nan", "\xff"};
+    constexpr std::string_view Pieces[] = {",", "\n", "#",           "-",    "\"",  "[",
+                                           ";", "=",  "99999999999", "1e99", "nan", "\xff"};
     for (int edits = rng.Int(1, 4); edits > 0 && !text.empty(); --edits) {
         const int at = rng.Int(0, static_cast<int>(text.size()));
         switch (rng.Int(0, 3)) {

@@ -82,10 +82,12 @@ TEST_F(GameOperations, PurchasesArePaidStoredAndPushed) {
     EXPECT_EQ(stored.gold, 10'000 - 2001 - 1000 - 120 - 700);
     EXPECT_EQ(stored.xp, 101 + 6);
     EXPECT_EQ(stored.missiles_data[6].Serialize(), "A20,U1");
-    EXPECT_THAT((std::array{stored.fighter_id, stored.fighters_data[1].Level, stored.missile_slot_2, stored.missions_data[2].Level}),
+    EXPECT_THAT((std::array{stored.fighter_id, stored.fighters_data[1].Level, stored.missile_slot_2,
+                            stored.missions_data[2].Level}),
                 ElementsAre(1, 1, 6, 1));
     const char* slots = "missile_slot_1 missile_slot_2 missile_slot_3";
-    for (const char* keys : {"fighters_data xp gold", "fighter_id", "missiles_data gold", "missiles_data gold xp", slots, slots, "missions_data gold"})
+    for (const char* keys : {"fighters_data xp gold", "fighter_id", "missiles_data gold", "missiles_data gold xp",
+                             slots, slots, "missions_data gold"})
         EXPECT_EQ(PushedKeys(), keys);
 }
 
@@ -110,15 +112,21 @@ TEST_F(GameOperations, AMissionPaysByTheOldLeagueAndIsReportedEvenAfterAFailedPu
     const MissionRewards won = PacketManager::MissionFinished(END_REASON::Victory);
     EXPECT_EQ(won.leaguePrize, CommonDB::Leagues[0].PrizeMoney);
     EXPECT_EQ(Client->gold, before.gold + won.leaguePrize + MissionManager::CalcGold4Score());
-    for (auto [weapon, reward] : {std::pair{0, won.missile1Ammo}, {6, won.missile2Ammo}, {10, won.missile3Ammo},
-                                  {15, won.antiMissileAmmo}, {16, won.supportAmmo}}) {
+    for (auto [weapon, reward] : {std::pair{0, won.missile1Ammo},
+                                  {6, won.missile2Ammo},
+                                  {10, won.missile3Ammo},
+                                  {15, won.antiMissileAmmo},
+                                  {16, won.supportAmmo}}) {
         EXPECT_GT(reward, 0);
         EXPECT_EQ(Client->missiles_data[weapon].Ammo, before.missiles_data[weapon].Ammo + reward) << weapon;
     }
     EXPECT_EQ(PacketManager::PacketQueue.size(), 1u);
     Answer(std::nullopt);
-    EXPECT_EQ(Answer(), Format(R"(game_over {"_id":"{0}","name":"{1}","trophy":{2},"mm_score":0,"wave":3,"xp":0,"league_no":0,"avatar_no":{3}})",
-                               GameClient::MainId(), Client->name, won.score, Client->avatar_no));
+    EXPECT_EQ(
+        Answer(),
+        Format(
+            R"(game_over {"_id":"{0}","name":"{1}","trophy":{2},"mm_score":0,"wave":3,"xp":0,"league_no":0,"avatar_no":{3}})",
+            GameClient::MainId(), Client->name, won.score, Client->avatar_no));
 
     Client->gold = Client->score = Client->missiles_data[0].Ammo = INT32_MAX - 1;
     EXPECT_EQ(PacketManager::MissionFinished(END_REASON::Defeat).leaguePrize, 0);
@@ -129,7 +137,8 @@ TEST_F(GameOperations, DeathsMoveTheMatchScore) {
     CommonDB::MMScoreUp = 2, CommonDB::MMScoreDown = 4;
     MissionManager::OperationUID = MissionManager::TeamOperation;
     Player::Me->MyOnlinePlayer = std::make_shared<OnlinePlayer>(SharedPlayerData::FromProfile());
-    for (auto [deaths, before, after] : {std::tuple{1, 50, 51}, {2, 50, 50}, {3, 50, 50}, {4, 50, 49}, {0, 100, 100}, {9, 0, 0}}) {
+    for (auto [deaths, before, after] :
+         {std::tuple{1, 50, 51}, {2, 50, 50}, {3, 50, 50}, {4, 50, 49}, {0, 100, 100}, {9, 0, 0}}) {
         Player::Me->MyOnlinePlayer->Deaths = deaths;
         Client->mm_score = before;
         PacketManager::MissionFinished(END_REASON::Defeat);
@@ -159,8 +168,11 @@ TEST_F(GameOperations, OnlyTheWheelPaysAnAdReward) {
 
 TEST_F(GameOperations, AGiftCodePaysOnceAndOnlyInItsCampaign) {
     CommonDB::GiftGold = 77;
-    for (auto [campaign, typed, toast] : {std::tuple{"none", "None", Dic::gift_incorrect}, {"Sky", "", Dic::gift_incorrect},
-                                          {"Sky", "sea", Dic::gift_incorrect}, {"Sky", "SKY", Dic::gift_success}, {"Sky", "sky", Dic::gift_used}}) {
+    for (auto [campaign, typed, toast] : {std::tuple{"none", "None", Dic::gift_incorrect},
+                                          {"Sky", "", Dic::gift_incorrect},
+                                          {"Sky", "sea", Dic::gift_incorrect},
+                                          {"Sky", "SKY", Dic::gift_success},
+                                          {"Sky", "sky", Dic::gift_used}}) {
         CommonDB::GiftCode = campaign;
         PacketManager::ShopGiftRedeem(typed);
         EXPECT_EQ(Toast->Text, Format(GameDic::tr(toast), 77)) << typed;

@@ -1,14 +1,14 @@
-#include "net/MatchInfo.h"
-
 #include <gmock/gmock.h>
 
+#include "net/MatchInfo.h"
 #include "support/GameData.h"
 
 TEST(MatchInfo, PlayersSurviveTheirSerialForm) {
     LoadGameData();
     SharedPlayerData bot("bot-1", "Pilot 1162", 0, 2, 0, 5, 10);
     bot.team = 4;
-    const std::string serial = "{'id':'bot-1','name':'Pilot 1162','team':4,'league':0,'fighter':2,'slot1':0,'slot2':5,'slot3':10}";
+    const std::string serial =
+        "{'id':'bot-1','name':'Pilot 1162','team':4,'league':0,'fighter':2,'slot1':0,'slot2':5,'slot3':10}";
     EXPECT_EQ(MatchInfo::WritePlayers({bot}), serial + "#");
     EXPECT_THAT(MatchInfo::ReadPlayers(serial + "##{broken#" + serial), testing::ElementsAre(bot, bot));
 

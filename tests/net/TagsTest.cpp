@@ -29,7 +29,8 @@ TEST_F(Tags, AreSavedAtOnceAndReplaceThoseInMemory) {
 
     TarvikAnalytics::AnalyticsDic.Set("unsaved", 1);
     TarvikAnalytics::Initialize();
-    EXPECT_EQ(TarvikAnalytics::AnalyticsDic.ToJson(), R"({"sessions":5,"flag":1,"real":1.5,"full":2147483647,"text":"word"})");
+    EXPECT_EQ(TarvikAnalytics::AnalyticsDic.ToJson(),
+              R"({"sessions":5,"flag":1,"real":1.5,"full":2147483647,"text":"word"})");
     EXPECT_EQ(TarvikAnalytics::GetTag("flag", 0), 1);
     EXPECT_THROW(TarvikAnalytics::GetTag("real", 0), std::invalid_argument);
 }

@@ -52,7 +52,8 @@ TEST(WallClock, ParsesDatesIntoUniversalTime) {
         EXPECT_EQ(WallClock::Parse(text), Moment) << text;
     EXPECT_EQ(WallClock::ToText(Moment + 0.25), "2024-03-09T17:05:00.250Z");
     EXPECT_NEAR(WallClock::Parse("2024-03-09T17:05:00.250Z").value(), Moment + 0.25, 1e-4);
-    for (const char* text : {"", "none", "2024-02-30", "2024-13-01", "2024-03-09T25:00:00", "2024-03-09 17:05:00 or so"})
+    for (const char* text :
+         {"", "none", "2024-02-30", "2024-13-01", "2024-03-09T25:00:00", "2024-03-09 17:05:00 or so"})
         EXPECT_FALSE(WallClock::Parse(text)) << text;
 }
 
@@ -66,7 +67,8 @@ TEST(Links, OpenOnlyOnTheWeb) {
 }
 
 TEST(Http, ReachesAMappedHostUnderItsOwnNameAndNoOtherHost) {
-    FakeServer server([](auto& request) { return FakeServer::Answer(request.Body, request.Method == "PUT" ? 200 : 404); });
+    FakeServer server(
+        [](auto& request) { return FakeServer::Answer(request.Body, request.Method == "PUT" ? 200 : 404); });
     Http::MapHost("Game.example", server.Address());
 
     const std::string body("a\0b", 3);

@@ -124,7 +124,8 @@ TEST_F(Server, RefusesBadRequestsAndChangesNothing) {
     EXPECT_EQ(Ask(push).Body, before);
     EXPECT_EQ(Ask("later/" + pilot.Id).Body, "none");
     EXPECT_EQ(Create("{}").Number, "2");
-    for (const char* path : {"client_id/nobody", "later/nobody", "find_opp/nobody/0/8"}) EXPECT_EQ(Ask(path).Body, "none");
+    for (const char* path : {"client_id/nobody", "later/nobody", "find_opp/nobody/0/8"})
+        EXPECT_EQ(Ask(path).Body, "none");
     for (const char* path : {"client_id/nobody", "client_inv/99/5", "client_restore/99/code"})
         EXPECT_EQ(Ask(path, "{}").Body, "none");
 }
@@ -139,8 +140,10 @@ TEST_F(Server, StoresNoPasswordAndThrottlesGuesses) {
         EXPECT_EQ(bytes.str().find(parts.at(1)), std::string::npos) << file;
     }
 
-    const Json restored = {{"gold", "7"},     {"inv_redeem", "true"},
-                           {"_id", pilot.Id}, {"client_un", pilot.Code},
+    const Json restored = {{"gold", "7"},
+                           {"inv_redeem", "true"},
+                           {"_id", pilot.Id},
+                           {"client_un", pilot.Code},
                            {"client_no", pilot.Number}};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Json::parse(Restore(pilot, pilot.Code).Body), restored);
 
@@ -173,7 +176,8 @@ TEST_F(Server, CreditsInvitesWithinTheDatabasesLimitsAndHandsThemOutOnce) {
 TEST_F(Server, FindsTheNearestOpponentsAndGivesAwayNoId) {
     std::vector<Account> pilots;
     for (const int skill : {50, 10, 48, 55, 90})
-        pilots.push_back(Create(DumpJson({{"name", Format("P{0}", skill)}, {"mm_score", skill}, {"score", skill * 20}})));
+        pilots.push_back(
+            Create(DumpJson({{"name", Format("P{0}", skill)}, {"mm_score", skill}, {"score", skill * 20}})));
 
     Json handles = AskJson("find_opp/" + pilots[0].Id + "/50/2");
     ASSERT_EQ(handles.size(), 2u);

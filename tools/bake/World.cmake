@@ -1,10 +1,13 @@
-# What the levels are made of. Each tool lists the engine files that it reads, so that a change to one bakes anew.
-function(world_tool name)
-    set(engine ${CMAKE_SOURCE_DIR}/src/platform)
-    contrail_bake_tool(${name} ${ARGN} world/Noise.h world/Painting.h ${engine}/render/Image.cpp ${engine}/core/Assets.cpp)
-    target_link_libraries(${name} PRIVATE PkgConfig::STB)
-endfunction()
+# What the levels are made of. Picture coding is a library apart, so that a change to it does not bake them all anew.
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+add_library(world-pictures STATIC ${CMAKE_SOURCE_DIR}/src/platform/render/Image.cpp ${CMAKE_SOURCE_DIR}/src/platform/core/Assets.cpp)
+target_include_directories(world-pictures PRIVATE ${CMAKE_SOURCE_DIR}/src)
+target_link_libraries(world-pictures PRIVATE PkgConfig::STB)
+
+function(world_tool name)
+    contrail_bake_tool(${name} ${ARGN} world/Noise.h world/Painting.h)
+    target_link_libraries(${name} PRIVATE world-pictures)
+endfunction()
 
 world_tool(bake-particles world/Particles.cpp ${CMAKE_SOURCE_DIR}/src/platform/render/Speck.h)
 contrail_bake(OUTPUT ${BAKED}/world/particles.png TOOL bake-particles COMMAND ${BAKED}/world/particles.png)

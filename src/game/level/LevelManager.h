@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/audio/AudioClip.h"
@@ -32,4 +33,6 @@ public:
 
 private:
     void OnWake() override;
+    /// Decodes a downloaded picture in the background, and lays it over the terrain when that is done.
+    static void Dress(Handle<Terrain> terrain, const std::string& fileName);
 };

@@ -6,7 +6,8 @@
 void TerrainDetail::OnStart() {
     const Handle<Terrain> terrain = GetComponent<Terrain>();
     const float coarsening = static_cast<float>(1 - Screen::Quality) * 0.5f;
-    terrain->HeightmapPixelError = static_cast<float>(TruncToInt(heightmapPixelError + heightmapPixelError * coarsening));
+    terrain->HeightmapPixelError =
+        static_cast<float>(TruncToInt(heightmapPixelError + heightmapPixelError * coarsening));
     terrain->HeightmapMaximumLOD = heightmapMaximumLOD;
     if (!GetComponent<ReliefTerrain>()) terrain->BasemapDistance = basemapDistance;
     terrain->CastShadows = castShadows;

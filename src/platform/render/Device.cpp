@@ -11,7 +11,8 @@ void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(featur
 }  // namespace
 
 void Device::Stream::AddFan(uint32_t first, uint32_t count) {
-    for (uint32_t last = first + 2; last < first + count; ++last) Indices.insert(Indices.end(), {first, last - 1, last});
+    for (uint32_t last = first + 2; last < first + count; ++last)
+        Indices.insert(Indices.end(), {first, last - 1, last});
 }
 
 Device::Device() {

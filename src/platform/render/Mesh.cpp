@@ -22,7 +22,8 @@ void DescribeAttribute(VertexAttribute attribute, size_t stride, size_t offset) 
     const auto index = static_cast<GLuint>(attribute);
     const bool bytes = attribute == VertexAttribute::Tint;
     glEnableVertexAttribArray(index);
-    glVertexAttribPointer(index, Components[index], bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes, static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
+    glVertexAttribPointer(index, Components[index], bytes ? GL_UNSIGNED_BYTE : GL_FLOAT, bytes,
+                          static_cast<GLsizei>(stride), reinterpret_cast<void*>(offset));
 }
 
 MeshPtr Mesh::Create(MeshData data) {

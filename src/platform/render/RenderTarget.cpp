@@ -35,7 +35,8 @@ void RenderTarget::Allocate() {
     glGenRenderbuffers(2, buffers_);
     const auto attach = [&](GLuint buffer, GLenum format, GLenum attachment) {
         glBindRenderbuffer(GL_RENDERBUFFER, buffer);
-        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind_ == Kind::Multisampled ? Samples : 0, format, size_.x, size_.y);
+        glRenderbufferStorageMultisample(GL_RENDERBUFFER, kind_ == Kind::Multisampled ? Samples : 0, format, size_.x,
+                                         size_.y);
         glFramebufferRenderbuffer(GL_FRAMEBUFFER, attachment, GL_RENDERBUFFER, buffer);
     };
     attach(buffers_[0], GL_RGBA8, GL_COLOR_ATTACHMENT0);

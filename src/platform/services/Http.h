@@ -9,7 +9,7 @@
 
 struct HttpRequest {
     std::string Url;
-    float TimeOut = 30;                      ///< real seconds for the whole transfer
+    float TimeOut = 30;                       ///< real seconds for the whole transfer
     std::optional<std::string> PutBody = {};  ///< makes it a PUT, with chunked transfer
     std::vector<std::string> Headers = {};    ///< each as "Name: value"
 };

@@ -35,7 +35,8 @@ public:
         Set(CURLOPT_WRITEFUNCTION, &Receive);
         Set(CURLOPT_WRITEDATA, &body_);
         if (job_.Direct) Set(CURLOPT_PROXY, "");
-        if (!job_.ConnectTo.empty()) Set(CURLOPT_CONNECT_TO, route_ = curl_slist_append(route_, job_.ConnectTo.c_str()));
+        if (!job_.ConnectTo.empty())
+            Set(CURLOPT_CONNECT_TO, route_ = curl_slist_append(route_, job_.ConnectTo.c_str()));
 
         for (const std::string& header : request.Headers) AddHeader(header.c_str());
         if (request.PutBody) {

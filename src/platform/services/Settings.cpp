@@ -51,7 +51,8 @@ std::optional<Values> Parse(std::string_view text) {
 /// A damaged file may still hold something worth rescuing by hand, so it is never overwritten.
 void SetAside(const char* name) {
     std::string aside;
-    for (int number = 1; aside.empty() || Files::Exists(aside); ++number) aside = Format("{0}.damaged-{1}", name, number);
+    for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
+        aside = Format("{0}.damaged-{1}", name, number);
     std::error_code error;
     std::filesystem::rename(Files::Path(name), Files::Path(aside), error);
     Log::Error(Format("{0} is unreadable; {1}", name, error ? error.message() : "it is kept as " + aside));

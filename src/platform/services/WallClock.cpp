@@ -10,7 +10,7 @@
 
 namespace {
 
-constexpr const char* DateForms[] = {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y-%m-%dT%H:%M",        "%Y-%m-%d",
+constexpr const char* DateForms[] = {"%Y-%m-%dT%H:%M:%S", "%Y-%m-%d %H:%M:%S", "%Y-%m-%dT%H:%M",       "%Y-%m-%d",
                                      "%m/%d/%Y %H:%M:%S", "%m/%d/%Y",          "%a, %d %b %Y %H:%M:%S"};
 
 std::function<double()> replacement;

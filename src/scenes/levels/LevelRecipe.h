@@ -35,7 +35,9 @@ public:
     /// The unit vector toward the sun.
     Vec3 ToSun() const;
     /// The corner of a terrain from which its heights and picture run.
-    static Vec3 TerrainCorner(int index) { return Vec3(index % 2 - 1, 0, index / 2 - 1) * (LandWidth / 2) + WorldUp * LandFloor; }
+    static Vec3 TerrainCorner(int index) {
+        return Vec3(index % 2 - 1, 0, index / 2 - 1) * (LandWidth / 2) + WorldUp * LandFloor;
+    }
 
 private:
     std::vector<Line> lines_;

@@ -1,5 +1,6 @@
 #include "scenes/levels/Levels.h"
 
+#include "ads/AD_IconManager.h"
 #include "game/level/LevelManager.h"
 #include "game/level/TerrainDetail.h"
 #include "platform/core/Assets.h"
@@ -29,7 +30,9 @@ struct LevelParts {
     TexturePtr Shore = {};
 };
 
-std::string AssetOf(const LevelParts& level, std::string_view name) { return Format("world/level{0}/{1}", level.Number, name); }
+std::string AssetOf(const LevelParts& level, std::string_view name) {
+    return Format("world/level{0}/{1}", level.Number, name);
+}
 
 /// Null when nothing will be drawn.
 TexturePtr LoadPicture(const std::string& asset, bool repeats) {
@@ -38,7 +41,8 @@ TexturePtr LoadPicture(const std::string& asset, bool repeats) {
 }
 
 void LoadLand(LevelParts& level, int index) {
-    auto land = std::make_shared<TerrainData>(TerrainData::Decode(Assets::Read(AssetOf(level, Format("{0}.land", index)))));
+    auto land =
+        std::make_shared<TerrainData>(TerrainData::Decode(Assets::Read(AssetOf(level, Format("{0}.land", index)))));
     land->Layers = {{LoadPicture(AssetOf(level, Format("{0}.jpg", index)), false), Vec2(land->Size.x)}};
     level.Lands[index] = std::move(land);
 }
@@ -110,13 +114,16 @@ void BuildLevel(const LevelParts& level) {
     for (int i = 0; i < LevelRecipe::TerrainCount; ++i) manager.MainTerrains.push_back(BuildTerrain(root, level, i));
     if (level.Recipe.Has("water")) BuildSea(root, level);
     BuildClouds(root.AddChild("Clouds"), level);
+    root.AddChild("Icon Ad").Add<AD_IconManager>();
 }
 
 SceneRecipe RecipeOf(int number) {
-    const auto level = std::make_shared<LevelParts>(number, LevelRecipe(Assets::Read(Format("levels/level{0}.txt", number))));
+    const auto level =
+        std::make_shared<LevelParts>(number, LevelRecipe(Assets::Read(Format("levels/level{0}.txt", number))));
     SceneRecipe scene{[level] { BuildLevel(*level); }};
     for (int i = 0; i < LevelRecipe::TerrainCount; ++i) scene.Jobs.push_back([level, i] { LoadLand(*level, i); });
-    if (level->Recipe.Has("water")) scene.Jobs.push_back([level] { level->Shore = LoadPicture(AssetOf(*level, "shore.png"), true); });
+    if (level->Recipe.Has("water"))
+        scene.Jobs.push_back([level] { level->Shore = LoadPicture(AssetOf(*level, "shore.png"), true); });
     return scene;
 }
 

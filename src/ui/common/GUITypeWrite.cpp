@@ -7,7 +7,8 @@
 void GUITypeWrite::SetText(const std::string& text) {
     const bool rightToLeft = GameDic::Lang && GameDic::Lang->LangAlign == GameLang::Alignment::RightToLeft;
     Label& label = *GetComponent<Label>();
-    if (label.Alignment != Label::Align::Center) label.Alignment = rightToLeft ? Label::Align::Right : Label::Align::Left;
+    if (label.Alignment != Label::Align::Center)
+        label.Alignment = rightToLeft ? Label::Align::Right : Label::Align::Left;
     label.Text.clear();
     label.Alpha = 1;
     DesText = text;

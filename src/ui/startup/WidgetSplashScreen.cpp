@@ -8,7 +8,9 @@ void WidgetSplashScreen::OnStart() {
 }
 
 void WidgetSplashScreen::OnScreenFrame() {
-    const auto fade = [this](Widget& widget) { widget.Alpha = std::max(widget.Alpha - FadeSpeed * Time::Delta(), 0.0f); };
+    const auto fade = [this](Widget& widget) {
+        widget.Alpha = std::max(widget.Alpha - FadeSpeed * Time::Delta(), 0.0f);
+    };
     GetComponent<Widget>()->Alpha = ShowPercent;
     fade(*Logo);
     if (Time::Now() > startTime_ + FadeStart) fade(*BlackBack);

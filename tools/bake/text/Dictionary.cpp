@@ -37,7 +37,8 @@ std::string Trim(const std::string& text) {
 void AddText(Entry& entry, const std::string& line, const std::string& place) {
     const size_t colon = line.find(':');
     const std::string language = line.substr(0, colon);
-    Require(colon != std::string::npos && std::ranges::count(Languages, language), place, "expected \"LANGUAGE: text\"");
+    Require(colon != std::string::npos && std::ranges::count(Languages, language), place,
+            "expected \"LANGUAGE: text\"");
     Require(entry.Texts.emplace(language, Trim(line.substr(colon + 1))).second, place, language + " is given twice");
 }
 

@@ -53,7 +53,8 @@ std::vector<Link> Drainage(const Field& heights, Rng& rng) {
             const int next = heights.IndexOf(link.From % side + dx, link.From / side + dy);
             if (states[next] != Flooded) continue;
             // A little chance keeps streams from lining up with the grid.
-            const float length = dx && dy ? 1.414f : 1, fall = (levels[link.From] - levels[next]) / length * rng.Real(0.5f, 1);
+            const float length = dx && dy ? 1.414f : 1,
+                        fall = (levels[link.From] - levels[next]) / length * rng.Real(0.5f, 1);
             if (fall > best) best = fall, link.To = next, link.Length = length;
         }
         links.push_back(link);
@@ -83,7 +84,9 @@ void RunDrop(Field& heights, Vec2 place, float strength) {
         const Vec2 next = place + heading / 0.3f;
         const float fall = height - heights(next * perSample - 1.0f);
         const float spare = fall * Capacity * strength * (1 - static_cast<float>(age) / DropLife) - load;
-        const float taken = fall < 0 ? -std::min(load, -fall) : spare > 0 ? std::min(spare * CutRate, fall * 0.5f) : spare * DropRate;
+        const float taken = fall < 0    ? -std::min(load, -fall)
+                            : spare > 0 ? std::min(spare * CutRate, fall * 0.5f)
+                                        : spare * DropRate;
         Spread(heights, place, -taken);
         load += taken;
         place = next;
@@ -102,7 +105,8 @@ Field CarveRivers(Field& heights, const Field& steepness, int rounds) {
         area = Field(side, spacing * spacing);
         for (auto link = links.rbegin(); link != links.rend(); ++link) area.Values[link->To] += area.Values[link->From];
         for (const Link& link : links) {
-            const float slope = steepness.Values[link.From] * std::pow(1 + area.Values[link.From] / SpringArea, -Concavity);
+            const float slope =
+                steepness.Values[link.From] * std::pow(1 + area.Values[link.From] / SpringArea, -Concavity);
             const float settled = std::max(heights.Values[link.To], 0.0f) + slope * spacing * link.Length;
             heights.Values[link.From] = Lerp(heights.Values[link.From], settled, SettlingRate);
         }

@@ -45,7 +45,9 @@ public:
     Vec2 Slope(Vec2 point) const {
         const float half = 0.5f / static_cast<float>(side_);
         const Field& self = *this;
-        return Vec2(self(point + Vec2(half, 0)) - self(point - Vec2(half, 0)), self(point + Vec2(0, half)) - self(point - Vec2(0, half))) / (2 * half);
+        return Vec2(self(point + Vec2(half, 0)) - self(point - Vec2(half, 0)),
+                    self(point + Vec2(0, half)) - self(point - Vec2(0, half))) /
+               (2 * half);
     }
 
     /// Twice as many samples along each side, on a smooth curve through the old ones.
@@ -55,7 +57,8 @@ public:
         ForEachRow(2 * side_, [&](int y) {
             for (int x = 0; x < 2 * side_; ++x)
                 for (int j = 0; j < 4; ++j)
-                    for (int i = 0; i < 4; ++i) doubled.At(x, y) += Weights[x % 2][i] * Weights[y % 2][j] * At(x / 2 + i - 1, y / 2 + j - 1);
+                    for (int i = 0; i < 4; ++i)
+                        doubled.At(x, y) += Weights[x % 2][i] * Weights[y % 2][j] * At(x / 2 + i - 1, y / 2 + j - 1);
         });
         return doubled;
     }

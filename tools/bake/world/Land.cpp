@@ -17,10 +17,12 @@ TerrainData CutTerrain(const Relief& relief, const Surface& surface, int index) 
     const int step = relief.Heights.Side() / (2 * Cells);
     TerrainData data;
     data.Cells = Cells;
-    data.Size = {LevelRecipe::LandWidth / 2, std::ranges::max(relief.Heights.Values) - corner.y, LevelRecipe::LandWidth / 2};
+    data.Size = {LevelRecipe::LandWidth / 2, std::ranges::max(relief.Heights.Values) - corner.y,
+                 LevelRecipe::LandWidth / 2};
     for (int row = 0; row <= Cells; ++row) {
         for (int column = 0; column <= Cells; ++column) {
-            const float height = relief.Heights.At((index % 2 * Cells + column) * step, (index / 2 * Cells + row) * step);
+            const float height =
+                relief.Heights.At((index % 2 * Cells + column) * step, (index / 2 * Cells + row) * step);
             data.Heights.push_back(static_cast<uint16_t>(Clamp01((height - corner.y) / data.Size.y) * 65535 + 0.5f));
         }
     }
@@ -38,8 +40,11 @@ Image CutPicture(const Image& whole, int index, int side) {
         const Vec2 place = (point + Vec2(index % 2, index / 2)) * (static_cast<float>(whole.Width) / 2) - 0.5f;
         const glm::ivec2 low(place), high = glm::min(low + 1, whole.Width - 1);
         const Vec2 t = place - Vec2(low);
-        const auto at = [&](int x, int y) { return Color(whole.At(x, y)[0], whole.At(x, y)[1], whole.At(x, y)[2], 255) / 255.0f; };
-        return Lerp(Lerp(at(low.x, low.y), at(high.x, low.y), t.x), Lerp(at(low.x, high.y), at(high.x, high.y), t.x), t.y);
+        const auto at = [&](int x, int y) {
+            return Color(whole.At(x, y)[0], whole.At(x, y)[1], whole.At(x, y)[2], 255) / 255.0f;
+        };
+        return Lerp(Lerp(at(low.x, low.y), at(high.x, low.y), t.x), Lerp(at(low.x, high.y), at(high.x, high.y), t.x),
+                    t.y);
     });
 }
 
@@ -55,8 +60,10 @@ void Bake(const std::string& recipePath, const std::string& folder, const std::s
     for (int index = 0; index < LevelRecipe::TerrainCount; ++index) {
         const std::string name = std::to_string(index);
         Save(folder + "/" + name + ".land", CutTerrain(relief, surface, index).Encode());
-        Save(folder + "/" + name + ".jpg", CutPicture(whole, index, finePrefix.empty() ? side : PackagedSide).EncodeJpeg(JpegQuality));
-        if (!finePrefix.empty()) Save(finePrefix + name + ".jpg", CutPicture(whole, index, side).EncodeJpeg(JpegQuality));
+        Save(folder + "/" + name + ".jpg",
+             CutPicture(whole, index, finePrefix.empty() ? side : PackagedSide).EncodeJpeg(JpegQuality));
+        if (!finePrefix.empty())
+            Save(finePrefix + name + ".jpg", CutPicture(whole, index, side).EncodeJpeg(JpegQuality));
     }
 }
 

@@ -12,12 +12,14 @@ public:
         const Vec2 scaled = point * static_cast<float>(cells);
         const int x = Floor(scaled.x), y = Floor(scaled.y);
         const float u = scaled.x - static_cast<float>(x), v = scaled.y - static_cast<float>(y);
-        const int x0 = Wrap(x, cells), y0 = Wrap(y, cells), x1 = x0 + 1 == cells ? 0 : x0 + 1, y1 = y0 + 1 == cells ? 0 : y0 + 1;
+        const int x0 = Wrap(x, cells), y0 = Wrap(y, cells), x1 = x0 + 1 == cells ? 0 : x0 + 1,
+                  y1 = y0 + 1 == cells ? 0 : y0 + 1;
         const auto slope = [&](int cx, int cy, float du, float dv) {
             const Vec2 direction = Signed(Hash(cx, cy, cells));
             return direction.x * du + direction.y * dv;
         };
-        const float a = slope(x0, y0, u, v), b = slope(x1, y0, u - 1, v), c = slope(x0, y1, u, v - 1), d = slope(x1, y1, u - 1, v - 1);
+        const float a = slope(x0, y0, u, v), b = slope(x1, y0, u - 1, v), c = slope(x0, y1, u, v - 1),
+                    d = slope(x1, y1, u - 1, v - 1);
         const float s = Ease(u), low = a + (b - a) * s, high = c + (d - c) * s;
         return (low + (high - low) * Ease(v)) * 1.8f;
     }
@@ -59,7 +61,8 @@ public:
                 const uint32_t hash = Hash(Wrap(cx, cells), Wrap(cy, cells), cells);
                 const float away = SqrLength(Vec2(cx, cy) + 0.5f + Signed(hash) * 0.45f - scaled);
                 found.Second = std::min(found.Second, std::max(away, found.Nearest));
-                if (away < found.Nearest) found.Nearest = away, found.Value = static_cast<float>(hash * 2654435761u >> 16) / 65535;
+                if (away < found.Nearest)
+                    found.Nearest = away, found.Value = static_cast<float>(hash * 2654435761u >> 16) / 65535;
             }
         }
         return {std::sqrt(found.Nearest), std::sqrt(found.Second), found.Value};

@@ -38,7 +38,8 @@ template <class Paint>
 Image PaintedAtlas(int columns, int rows, int side, Paint paint) {
     return Painted(columns * side, rows * side, [&](Vec2 point) {
         const Vec2 scaled = point * Vec2(columns, rows), cell = glm::floor(scaled);
-        return paint(static_cast<int>(cell.y) * columns + static_cast<int>(cell.x), (scaled - cell - 0.5f) * Vec2(2, -2));
+        return paint(static_cast<int>(cell.y) * columns + static_cast<int>(cell.x),
+                     (scaled - cell - 0.5f) * Vec2(2, -2));
     });
 }
 

@@ -40,7 +40,8 @@ Color Ripples(Vec2 point) {
 
 Color Grain(Vec2 point) {
     const Noise noise(4);
-    const float tufts = Step(0.42f, 0.1f, noise.Cellular(point, 44).Nearest) * Step(0, 0.6f, noise.Layered(point, 7, 2));
+    const float tufts =
+        Step(0.42f, 0.1f, noise.Cellular(point, 44).Nearest) * Step(0, 0.6f, noise.Layered(point, 7, 2));
     const float soft = noise.Layered(point, 9, 6, 0.86f) * 0.2f - tufts * 0.17f + 0.01f;
 
     const auto relief = [&](Vec2 at) { return noise.Ridged(at, 9, 5, 0.62f); };
@@ -66,7 +67,9 @@ Color Conifer(Vec2 point) {
     const float tier = glm::fract(point.y * 5.5f + std::abs(point.x) * 2.2f);
     const float width = (1.2f - point.y) * (0.4f - 0.13f * tier) + needles * 0.03f;
     const float light = 0.55f + 0.3f * point.y + 0.25f * (1 - tier) - point.x * 0.7f + needles * 0.2f;
-    return Over({Vec3(light), Step(width, width - 0.03f, std::abs(point.x)) * Step(0.12f, 0.17f, point.y + needles * 0.04f)}, Trunk(point));
+    return Over(
+        {Vec3(light), Step(width, width - 0.03f, std::abs(point.x)) * Step(0.12f, 0.17f, point.y + needles * 0.04f)},
+        Trunk(point));
 }
 
 /// A crown of leafy balls within an ellipse.
@@ -74,9 +77,12 @@ Color Crown(Vec2 point, Vec2 center, Vec2 size, Color under) {
     const float leaves = Noise(6).Layered(point * 0.5f + 0.5f, 30, 2);
     Rng rng(11);
     for (int ball = 0; ball < 22; ++ball) {
-        const float angle = rng.Real(0, 2 * Pi), out = 1 - static_cast<float>(ball) / 26, radius = rng.Real(0.11f, 0.16f);
-        const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * out, within = (point - center - offset * size) / radius;
-        const float light = 0.7f + 0.2f * offset.y - 0.08f * offset.x + 0.17f * within.y - 0.07f * within.x + leaves * 0.16f;
+        const float angle = rng.Real(0, 2 * Pi), out = 1 - static_cast<float>(ball) / 26,
+                    radius = rng.Real(0.11f, 0.16f);
+        const Vec2 offset = Vec2(std::cos(angle), std::sin(angle)) * out,
+                   within = (point - center - offset * size) / radius;
+        const float light =
+            0.7f + 0.2f * offset.y - 0.08f * offset.x + 0.17f * within.y - 0.07f * within.x + leaves * 0.16f;
         if (Length(within) < 1.4f) under = Over({Vec3(light), Step(1, 0.8f, Length(within) + leaves * 0.25f)}, under);
     }
     return under;

@@ -38,8 +38,10 @@ float Quantile(const Field& field, float share, bool playAreaOnly) {
 class Plan {
 public:
     explicit Plan(const LevelRecipe& recipe)
-        : noise_(static_cast<int>(recipe["seed"].Number())), cells_(static_cast<int>(recipe["basins"].Number(0))),
-          winding_(recipe["basins"].Number(2)), rimLift_(recipe["rim"].Number(1)) {
+        : noise_(static_cast<int>(recipe["seed"].Number())),
+          cells_(static_cast<int>(recipe["basins"].Number(0))),
+          winding_(recipe["basins"].Number(2)),
+          rimLift_(recipe["rim"].Number(1)) {
         waterline_ = Quantile(Field::Of(FirstSide, *this), recipe["basins"].Number(1), false);
     }
 
@@ -70,7 +72,8 @@ float WithVolcano(float height, Vec2 point, Vec4 cone, const Noise& noise) {
     if (Length(offset) > 1.2f) return height;
     const float out = Length(offset) * (1 + 0.1f * noise.Layered(point, 40, 2));
     const float ribs = noise.Ridged({std::atan2(offset.y, offset.x) / (2 * Pi) + 0.5f, out * 0.07f}, 17, 3);
-    const float flank = std::pow(Clamp01((1 - out) / (1 - Crater)), 1.7f) * (1 + (ribs - 0.5f) * 0.4f * Step(0.05f, 0.5f, out));
+    const float flank =
+        std::pow(Clamp01((1 - out) / (1 - Crater)), 1.7f) * (1 + (ribs - 0.5f) * 0.4f * Step(0.05f, 0.5f, out));
     return height * Step(0.2f, 1, out) + cone.w * (flank - 0.27f * Step(Crater, Crater * 0.45f, out));
 }
 
@@ -83,20 +86,23 @@ Relief::Relief(const LevelRecipe& recipe) {
     const int rangeCells = static_cast<int>(ranges.Number(0));
     const float plains = ranges.Number(1), foothills = ranges.Number(2);
     const auto steepness = [&](Vec2 point, float inland) {
-        const float range = Step(0, foothills, inland) * Step(-0.75f, 0.45f, noise.Layered(point, rangeCells, 2) + RimAt(point) * 0.6f);
+        const float range =
+            Step(0, foothills, inland) * Step(-0.75f, 0.45f, noise.Layered(point, rangeCells, 2) + RimAt(point) * 0.6f);
         return Lerp(plains, 1, range) * (1 + 0.38f * noise.Layered(point, 50, 3, 0.7f));
     };
 
     Field inland;
     for (const int rounds : CarvingRounds) {
-        Heights = Heights.Side() ? Heights.Doubled() : Field::Of(FirstSide, [&](Vec2 point) { return plan(point) * 8; });
+        Heights =
+            Heights.Side() ? Heights.Doubled() : Field::Of(FirstSide, [&](Vec2 point) { return plan(point) * 8; });
         inland = Field::Of(Heights.Side(), plan);
         const float roughness = 250.0f / static_cast<float>(Heights.Side());
         Heights.Change([&](float height, Vec2 point) {
             const float bump = noise.Smooth(point, Heights.Side() / 3) * roughness * Clamp01(height * 0.1f);
             return inland(point) <= 0 ? 0 : std::max(height + bump, 0.01f);
         });
-        Flow = CarveRivers(Heights, Field::Of(Heights.Side(), [&](Vec2 point) { return steepness(point, inland(point)); }), rounds);
+        Flow = CarveRivers(
+            Heights, Field::Of(Heights.Side(), [&](Vec2 point) { return steepness(point, inland(point)); }), rounds);
     }
     Flow.Change([](float area, Vec2) { return std::log10(area); });
 
@@ -107,7 +113,8 @@ Relief::Relief(const LevelRecipe& recipe) {
     const Field soft = Heights.Blurred(1);
     Heights.Change([&](float height, Vec2 point) {
         height = glm::mix(height, soft(point), 0.45f) * scale;
-        height = height / std::pow(1 + std::pow(height / top, 6.0f), 1 / 6.0f) * (1 + rimGain * RimAt(point));
+        const float lift = rimGain * RimAt(point) * Step(-0.7f, 0.7f, noise.Layered(point, 8, 2));
+        height *= (1 + 0.7f * lift) / std::pow(1 + std::pow(height / (top * (1 + lift)), 6.0f), 1 / 6.0f);
         const float shelf = Clamp(inland(point) * SeaBedSlope, LevelRecipe::LandFloor + 1, 0.7f);
         return height + (hasSea ? shelf : std::max(shelf, 0.0f));
     });
@@ -119,7 +126,8 @@ Relief::Relief(const LevelRecipe& recipe) {
     Heights = Heights.Doubled();
     const Field smooth = Heights.Blurred(2);
     const float crags = recipe["crags"].Number();
-    const Vec2 terraces = recipe.Has("terraces") ? Vec2(recipe["terraces"].Number(0), recipe["terraces"].Number(1)) : Vec2(1, 0);
+    const Vec2 terraces =
+        recipe.Has("terraces") ? Vec2(recipe["terraces"].Number(0), recipe["terraces"].Number(1)) : Vec2(1, 0);
     Heights.Change([&](float height, Vec2 point) {
         if (height <= 0) return height;
         const float steep = Step(0.1f, 0.8f, Length(smooth.Slope(point)) / LevelRecipe::LandWidth);

@@ -7,7 +7,8 @@
 namespace {
 
 constexpr float Width = LevelRecipe::LandWidth;
-constexpr const char* MeasureNames[] = {"height", "slope", "flow", "soil", "crest", "broad", "patch", "fine", "strata", "plot", "hedge", "crater"};
+constexpr const char* MeasureNames[] = {"height", "slope", "flow",   "soil", "crest", "broad",
+                                        "patch",  "fine",  "strata", "plot", "hedge", "crater"};
 constexpr const char* PropNames[] = {"conifer", "tree", "bush", "rock"};
 constexpr int MaskSide = 1024, PlotsAcross = 120;
 constexpr float ShadowReach = 700;
@@ -39,9 +40,11 @@ void Dab(Image& picture, Vec2 place, float radius, Paint paint) {
 
 }  // namespace
 
-Surface::Rule::Rule(const LevelRecipe::Line& line, size_t firstCondition) : First(line.Colour(0)), Second(line.Colour(1)) {
+Surface::Rule::Rule(const LevelRecipe::Line& line, size_t firstCondition)
+    : First(line.Colour(0)), Second(line.Colour(1)) {
     for (size_t i = firstCondition; i < line.Words.size(); i += 3)
-        Conditions.push_back({static_cast<Measure>(IndexIn(MeasureNames, line.Words[i])), line.Number(i + 1), line.Number(i + 2)});
+        Conditions.push_back(
+            {static_cast<Measure>(IndexIn(MeasureNames, line.Words[i])), line.Number(i + 1), line.Number(i + 2)});
 }
 
 float Surface::Rule::WeightAt(const Site& site) const {
@@ -52,13 +55,19 @@ float Surface::Rule::WeightAt(const Site& site) const {
 }
 
 Surface::Surface(const LevelRecipe& recipe, const Relief& relief)
-    : relief_(relief), noise_(static_cast<int>(recipe["seed"].Number()) + 200), toSun_(recipe.ToSun()),
-      sun_(recipe["sun"].Colour()), skyLight_(recipe["soft"].Colour()), hasSea_(recipe.Has("water")),
-      near_(relief.Heights.Blurred(3)), wide_(relief.Heights.Blurred(22)) {
+    : relief_(relief),
+      noise_(static_cast<int>(recipe["seed"].Number()) + 200),
+      toSun_(recipe.ToSun()),
+      sun_(recipe["sun"].Colour()),
+      skyLight_(recipe["soft"].Colour()),
+      hasSea_(recipe.Has("water")),
+      near_(relief.Heights.Blurred(3)),
+      wide_(relief.Heights.Blurred(22)) {
     if (hasSea_) surf_ = recipe["water"].Number(3);
     for (const auto* line : recipe.All("cover")) covers_.emplace_back(*line, 2);
     for (const auto* line : recipe.All("glow")) glows_.emplace_back(*line, 2);
-    for (const auto* line : recipe.All("volcano")) volcanoes_.emplace_back(line->Number(0), line->Number(1), line->Number(2), 0);
+    for (const auto* line : recipe.All("volcano"))
+        volcanoes_.emplace_back(line->Number(0), line->Number(1), line->Number(2), 0);
 
     // Rivers are one sample wide where they are found; averaging their volume widens the large ones.
     flow_ = relief.Flow;
@@ -77,11 +86,13 @@ Field Surface::CastShadows() const {
     const Field& heights = relief_.Heights;
     const float highest = std::ranges::max(heights.Values), rise = toSun_.y / Length(Vec2(toSun_.x, toSun_.z));
     const Vec2 toward = glm::normalize(Vec2(toSun_.x, toSun_.z)) / Width;
-    const Field cloudShade = Field::Of(MaskSide / 2, [this](Vec2 point) { return Step(0.25f, 0.75f, noise_.Layered(point + 0.6f, 11, 4)); });
+    const Field cloudShade =
+        Field::Of(MaskSide / 2, [this](Vec2 point) { return Step(0.25f, 0.75f, noise_.Layered(point + 0.6f, 11, 4)); });
     return Field::Of(heights.Side(), [&](Vec2 point) {
         const float start = std::max(heights(point), 0.0f) + 0.25f;
         float clearance = 1;
-        for (float run = 2; run < ShadowReach && start + run * rise < highest && clearance > -0.05f; run = run * 1.13f + 1)
+        for (float run = 2; run < ShadowReach && start + run * rise < highest && clearance > -0.05f;
+             run = run * 1.13f + 1)
             clearance = std::min(clearance, (start + run * rise - heights(point + toward * run)) / run);
         return Step(-0.05f, 0.07f, clearance) * (1 - 0.42f * cloudShade(point));
     });
@@ -103,14 +114,17 @@ Surface::Site Surface::SiteAt(Vec2 point) const {
     measures[Strata] = noise_.Layered({(height + broad_(point) * 2) / 100 + 1, 0.37f}, 23, 2, 0.8f);
 
     // Farmland: slanted rows of oblong plots, each row shifted along itself.
-    const Vec2 grid = Vec2(point.x * 0.9f + point.y * 0.4f, point.y * 0.9f - point.x * 0.4f + 1) * float{PlotsAcross} + broad_(point) * 0.5f + 4.0f;
-    const Vec2 plot(grid.x * 0.7f + Rng(static_cast<int>(grid.y)).Real(0, 9), grid.y), inside = 0.5f - glm::abs(glm::fract(plot) - 0.5f);
+    const Vec2 grid = Vec2(point.x * 0.9f + point.y * 0.4f, point.y * 0.9f - point.x * 0.4f + 1) * float{PlotsAcross} +
+                      broad_(point) * 0.5f + 4.0f;
+    const Vec2 plot(grid.x * 0.7f + Rng(static_cast<int>(grid.y)).Real(0, 9), grid.y),
+        inside = 0.5f - glm::abs(glm::fract(plot) - 0.5f);
     measures[Plot] = Rng(static_cast<int>(plot.x) * 1000 + static_cast<int>(plot.y)).Real();
     measures[Hedge] = std::min(inside.x / 0.7f, inside.y) * Width / PlotsAcross;
 
     measures[Crater] = 9;
     for (const Vec4& cone : volcanoes_)
-        measures[Crater] = std::min(measures[Crater], Length(WorldOf(point) - Vec2(cone)) / cone.z * (1 + 0.15f * patch));
+        measures[Crater] =
+            std::min(measures[Crater], Length(WorldOf(point) - Vec2(cone)) / cone.z * (1 + 0.15f * patch));
     site.Normal = glm::normalize(Vec3(-slope.x, 1, -slope.y));
     site.Blend = 0.5f + 0.55f * patch_(point.x < 0.5f ? point + 0.37f : point - 0.63f) + 0.4f * fine;
     return site;
@@ -132,15 +146,18 @@ void Surface::Plant(const LevelRecipe::Line& line, int seed) {
     ForEachRow(rows, [&](int row) {
         Rng rng(Rng(seed * 10000 + row).Next());
         for (int column = 0; column < rows; ++column) {
-            const Vec2 point = (Vec2(column, row) + Vec2{rng.Real(0, 0.99f), rng.Real(0, 0.99f)}) / static_cast<float>(rows);
+            const Vec2 point =
+                (Vec2(column, row) + Vec2{rng.Real(0, 0.99f), rng.Real(0, 0.99f)}) / static_cast<float>(rows);
             const float ground = relief_.Heights(point);
             if (ground < 0.3f) continue;
             const Site site = SiteAt(point);
             if (rule.WeightAt(site) <= rng.Real()) continue;
             const Vec3 light = LightAt(point, glm::normalize(site.Normal + toSun_ * 0.6f));
-            const Vec3 tint = Lerp(rule.First, rule.Second, site.Blend * 0.5f + rng.Real(0, 0.5f)) * light / (2 * PropGrey);
+            const Vec3 tint =
+                Lerp(rule.First, rule.Second, site.Blend * 0.5f + rng.Real(0, 0.5f)) * light / (2 * PropGrey);
             const Vec2 place = WorldOf(point);
-            planted[row].push_back({{place.x, ground, place.y}, height * rng.Real(0.7f, 1.3f), {glm::min(tint, 1.0f) * 255.0f, frame}});
+            planted[row].push_back(
+                {{place.x, ground, place.y}, height * rng.Real(0.7f, 1.3f), {glm::min(tint, 1.0f) * 255.0f, frame}});
         }
     });
     for (const auto& row : planted) props_.insert(props_.end(), row.begin(), row.end());
@@ -151,7 +168,8 @@ Image Surface::Paint(int side) const {
         const Site site = SiteAt(point);
         Vec3 color(0);
         for (const Rule& cover : covers_)
-            if (const float weight = cover.WeightAt(site); weight > 0) color = Lerp(color, Lerp(cover.First, cover.Second, site.Blend), weight);
+            if (const float weight = cover.WeightAt(site); weight > 0)
+                color = Lerp(color, Lerp(cover.First, cover.Second, site.Blend), weight);
         color *= LightAt(point, site.Normal) * (1 + 0.06f * site.Measures[Fine]);
         for (const Rule& glow : glows_) color += Lerp(glow.First, glow.Second, site.Blend) * glow.WeightAt(site);
         // Highlights roll off, so that sunlit snow keeps its shape.
@@ -168,7 +186,8 @@ void Surface::PaintProps(Image& picture) const {
             [](Vec3 old) { return old * Vec3(0.62f, 0.66f, 0.74f); });
     }
     for (const TerrainProp& prop : props_)
-        Dab(picture, {prop.Position.x, prop.Position.z}, prop.Height * 0.38f, [&](Vec3) { return Vec3(prop.Tint) * (2 * PropGrey * 0.92f); });
+        Dab(picture, {prop.Position.x, prop.Position.z}, prop.Height * 0.38f,
+            [&](Vec3) { return Vec3(prop.Tint) * (2 * PropGrey * 0.92f); });
 }
 
 Image Surface::PaintShore(int side) const {

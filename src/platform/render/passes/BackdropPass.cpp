@@ -16,7 +16,8 @@ MeshPtr Lathe(int rings, Profile profile) {
         const Vec2 point = profile(static_cast<float>(ring) / static_cast<float>(rings));
         for (int sector = 0; sector <= Sectors; ++sector) {
             const float angle = 2 * Pi * static_cast<float>(sector % Sectors) / Sectors;
-            const uint32_t last = mesh.AddVertex({point.x * std::cos(angle), point.y, point.x * std::sin(angle)}, WorldUp);
+            const uint32_t last =
+                mesh.AddVertex({point.x * std::cos(angle), point.y, point.x * std::sin(angle)}, WorldUp);
             if (ring > 0 && sector > 0) mesh.AddQuad(last - Sectors - 2, last - Sectors - 1, last, last - 1);
         }
     }
@@ -44,7 +45,8 @@ void BackdropPass::DrawWater(const View& view) {
         if (!view.HasLayerOf(*water)) continue;
         const float radius = std::min(view.Far, Environment::Current().Visibility);
         water_->SetColor("_Deep", water->Deep).SetColor("_Shallow", water->Shore ? water->Shallow : water->Deep);
-        water_->SetColor("_Layout", {water->GetTransform().Position().y, radius, 1 / water->WaveSize, 1 / water->ShoreSize});
+        water_->SetColor("_Layout",
+                         {water->GetTransform().Position().y, radius, 1 / water->WaveSize, 1 / water->ShoreSize});
         water_->SetTexture("_Shore", water->Shore);
         device_.Use(*water_);
         device_.Draw(*disc_);

@@ -48,7 +48,8 @@ std::vector<Terrain*> LandPass::TerrainsIn(const View& view) {
     std::vector<Terrain*> terrains;
     for (Terrain* terrain : Terrain::Running()) {
         if (!view.HasLayerOf(*terrain) || terrain->Data->Cells == 0) continue;
-        if (!terrain->mesh_ || !terrain->mesh_->IsOf(*terrain->Data)) terrain->mesh_ = std::make_shared<TerrainMesh>(terrain->Data);
+        if (!terrain->mesh_ || !terrain->mesh_->IsOf(*terrain->Data))
+            terrain->mesh_ = std::make_shared<TerrainMesh>(terrain->Data);
         terrains.push_back(terrain);
     }
     std::ranges::sort(terrains, {}, [&](const Terrain* terrain) {
@@ -59,22 +60,28 @@ std::vector<Terrain*> LandPass::TerrainsIn(const View& view) {
 
 void LandPass::DrawGround(const View& view) {
     const float range = std::min(view.Far, Environment::Current().Visibility);
-    const float seaLevel = Water::Running().empty() ? std::numeric_limits<float>::lowest() : Water::Running()[0]->GetTransform().Position().y;
+    const float seaLevel = Water::Running().empty() ? std::numeric_limits<float>::lowest()
+                                                    : Water::Running()[0]->GetTransform().Position().y;
     for (Terrain* terrain : TerrainsIn(view)) {
         const TerrainData& data = *terrain->Data;
-        const float grainRange = data.Grain.Picture ? std::min(terrain->BasemapDistance, GrainRange[QualityIndex()]) : 0;
-        const float sharpness = view.Zoom * static_cast<float>(Screen::Height()) / std::max(terrain->HeightmapPixelError, 1.0f);
+        const float grainRange =
+            data.Grain.Picture ? std::min(terrain->BasemapDistance, GrainRange[QualityIndex()]) : 0;
+        const float sharpness =
+            view.Zoom * static_cast<float>(Screen::Height()) / std::max(terrain->HeightmapPixelError, 1.0f);
         ground_.Vertices.clear(), ground_.Close.clear(), ground_.Distant.clear();
         for (const Vec3 origin : OriginsNear(*terrain, view.Eye, range))
-            terrain->mesh_->Build(view, {origin, sharpness, 1 << terrain->HeightmapMaximumLOD, range, grainRange, seaLevel}, ground_);
+            terrain->mesh_->Build(
+                view, {origin, sharpness, 1 << terrain->HeightmapMaximumLOD, range, grainRange, seaLevel}, ground_);
 
         Material material;
-        if (!data.Layers.empty()) material.SetTexture("_MainTex", data.Layers[0].Picture).SetColor("_Tiling", TilingOf(data.Layers[0]));
+        if (!data.Layers.empty())
+            material.SetTexture("_MainTex", data.Layers[0].Picture).SetColor("_Tiling", TilingOf(data.Layers[0]));
         material.SetTexture("_Grain", data.Grain.Picture).SetColor("_GrainTiling", TilingOf(data.Grain));
         material.SetFloat("_GrainRange", std::max(grainRange, 1.0f));
         device_.Upload(ground_.Vertices);
         for (const auto& [shader, triangles] : {std::pair{"land_close", &ground_.Close}, {"land", &ground_.Distant}}) {
-            // An unseen terrain is bound all the same, so that its picture is not first uploaded in the middle of a turn.
+            // An unseen terrain is bound all the same, so that its picture is not first uploaded in the middle of a
+            // turn.
             material.Shader = shader;
             device_.Use(material);
             device_.DrawUploaded(*triangles);
@@ -112,13 +119,17 @@ void LandPass::DrawProps(const View& view) {
     device_.Draw(props_);
 }
 
-void LandPass::AddProps(const TerrainMesh::Plot& plot, Vec3 origin, float range, const Terrain& terrain, const View& view) {
+void LandPass::AddProps(const TerrainMesh::Plot& plot, Vec3 origin, float range, const Terrain& terrain,
+                        const View& view) {
     // Props stand upright, but lean back from an eye above them so that they do not thin to a line.
     const Vec3 ray = Normalized(origin + plot.Center - view.Eye);
-    const Vec3 level = Normalized(Vec3(ray.x, 0, ray.z) + Vec3(view.Forward.x + view.Up.x, 0, view.Forward.z + view.Up.z) * 0.3f);
-    const Vec3 across = Cross(WorldUp, level) * (PropMargin / 2), up = Normalized(WorldUp - level * ray.y * 0.8f) * PropMargin;
+    const Vec3 level =
+        Normalized(Vec3(ray.x, 0, ray.z) + Vec3(view.Forward.x + view.Up.x, 0, view.Forward.z + view.Up.z) * 0.3f);
+    const Vec3 across = Cross(WorldUp, level) * (PropMargin / 2),
+               up = Normalized(WorldUp - level * ray.y * 0.8f) * PropMargin;
 
-    const auto count = static_cast<size_t>(Clamp01(terrain.DetailObjectDensity) * static_cast<float>(plot.Props.size()));
+    const auto count =
+        static_cast<size_t>(Clamp01(terrain.DetailObjectDensity) * static_cast<float>(plot.Props.size()));
     const float fadeLength = std::max(terrain.TreeCrossFadeLength, 1.0f);
     for (const TerrainProp& prop : std::span(plot.Props).first(count)) {
         const Vec3 foot = origin + prop.Position;

@@ -51,10 +51,16 @@ Speck SpeckOf(const Billboard& billboard, const View& view) {
     const Mat4 model = billboard.GetTransform().DrawnMatrix();
     const Vec3 position(model[3]), right(model[0]);
     const float least = billboard.MinScreenSize * view.DepthOf(position) / view.Zoom;
-    const float roll = billboard.Shape == ParticleShape::Cloud ? std::atan2(-view.Right.y, view.Up.y)
-                                                               : std::atan2(Dot(right, view.Up), Dot(right, view.Right));
-    return {position, std::max(billboard.Size * Length(right), least), Vec3(model[2]) * billboard.Length, roll * RadToDeg,
-            billboard.Tint, billboard.Additive, Speck::FrameOf(billboard.Shape, billboard.Variant)};
+    const float roll = billboard.Shape == ParticleShape::Cloud
+                           ? std::atan2(-view.Right.y, view.Up.y)
+                           : std::atan2(Dot(right, view.Up), Dot(right, view.Right));
+    return {position,
+            std::max(billboard.Size * Length(right), least),
+            Vec3(model[2]) * billboard.Length,
+            roll * RadToDeg,
+            billboard.Tint,
+            billboard.Additive,
+            Speck::FrameOf(billboard.Shape, billboard.Variant)};
 }
 
 }  // namespace
@@ -123,7 +129,8 @@ void SpeckPass::AddSpeck(const Speck& speck, const View& view, float largest) {
         across = side * (width / 2);
         along = (speck.Stretch + Cross(ray, side) * width) / 2.0f;
     } else {
-        const float cos = std::cos(speck.Angle * DegToRad) * width / 2, sin = std::sin(speck.Angle * DegToRad) * width / 2;
+        const float cos = std::cos(speck.Angle * DegToRad) * width / 2,
+                    sin = std::sin(speck.Angle * DegToRad) * width / 2;
         across = view.Right * cos + view.Up * sin;
         along = view.Up * cos - view.Right * sin;
     }
@@ -132,7 +139,8 @@ void SpeckPass::AddSpeck(const Speck& speck, const View& view, float largest) {
     const glm::u8vec4 tint = Premultiplied(speck.Tint, fade, speck.Additive);
     shapes_.push_back({depth, stream_.Count(), static_cast<uint32_t>(corners.size())});
     for (const Vec2 corner : corners)
-        stream_.Vertices.push_back({speck.Position + across * corner.x + along * corner.y, AtlasUv(speck.Frame, corner), tint});
+        stream_.Vertices.push_back(
+            {speck.Position + across * corner.x + along * corner.y, AtlasUv(speck.Frame, corner), tint});
 }
 
 void SpeckPass::AddTrail(const Trail& trail, const View& view) {

@@ -18,8 +18,11 @@ constexpr int PlotsPerSide = 32;
 }  // namespace
 
 TerrainMesh::TerrainMesh(std::shared_ptr<const TerrainData> data)
-    : data_(std::move(data)), side_(data_->Cells + 1), cellSize_(data_->Size.x / static_cast<float>(data_->Cells)),
-      errors_(data_->Heights.size()), vertexOf_(data_->Heights.size()) {
+    : data_(std::move(data)),
+      side_(data_->Cells + 1),
+      cellSize_(data_->Size.x / static_cast<float>(data_->Cells)),
+      errors_(data_->Heights.size()),
+      vertexOf_(data_->Heights.size()) {
     highest_ = std::ranges::max(data_->Heights) * (data_->Size.y / 65535);
     MeasureErrors();
     SortProps();
@@ -53,7 +56,8 @@ void TerrainMesh::MeasureErrors() {
 void TerrainMesh::SortProps() {
     plots_.resize(PlotsPerSide * PlotsPerSide);
     for (const TerrainProp& prop : data_->Props) {
-        const glm::ivec3 plot = glm::clamp(glm::ivec3(prop.Position / data_->Size * float{PlotsPerSide}), 0, PlotsPerSide - 1);
+        const glm::ivec3 plot =
+            glm::clamp(glm::ivec3(prop.Position / data_->Size * float{PlotsPerSide}), 0, PlotsPerSide - 1);
         plots_[plot.z * PlotsPerSide + plot.x].Props.push_back(prop);
     }
     std::erase_if(plots_, [](const Plot& plot) { return plot.Props.empty(); });
@@ -93,7 +97,8 @@ void TerrainMesh::Refine(Corner apex, Corner left, Corner right, bool mayBeHidde
     const int x = (left.X + right.X) / 2, z = (left.Z + right.Z) / 2;
     const int spanX = std::abs(left.X - right.X), spanZ = std::abs(left.Z - right.Z);
     const float halfEdge = static_cast<float>(std::max(spanX, spanZ)) * (spanX && spanZ ? 0.7072f : 0.5f);
-    const float dx = static_cast<float>(left.X + right.X) / 2 - eye_.x, dz = static_cast<float>(left.Z + right.Z) / 2 - eye_.y;
+    const float dx = static_cast<float>(left.X + right.X) / 2 - eye_.x,
+                dz = static_cast<float>(left.Z + right.Z) / 2 - eye_.y;
     const float away = std::sqrt(dx * dx + dz * dz), nearest = (away - halfEdge) * cellSize_;
     if (nearest > request_.Range) return;
 
@@ -127,7 +132,9 @@ void TerrainMesh::Emit(Corner apex, Corner left, Corner right, float nearest) {
     auto& triangles = nearest < request_.CloseRange ? result_->Close : result_->Distant;
     triangles.push_back(apex.Vertex), triangles.push_back(left.Vertex), triangles.push_back(right.Vertex);
     const int inner = side_ - 2;  // the side is a power of two plus one, so this masks out 0 and the last sample
-    const auto onRim = [inner](Corner a, Corner b) { return (a.X == b.X && !(a.X & inner)) || (a.Z == b.Z && !(a.Z & inner)); };
+    const auto onRim = [inner](Corner a, Corner b) {
+        return (a.X == b.X && !(a.X & inner)) || (a.Z == b.Z && !(a.Z & inner));
+    };
     if (onRim(apex, left)) AddSkirt(apex, left, triangles);
     if (onRim(left, right)) AddSkirt(left, right, triangles);
     if (onRim(right, apex)) AddSkirt(right, apex, triangles);

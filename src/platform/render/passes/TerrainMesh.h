@@ -12,12 +12,12 @@
 class TerrainMesh {
 public:
     struct Request {
-        Vec3 Origin;        ///< of the terrain, in the world
-        float Sharpness;    ///< the distance out to which an error of one unit matters
-        int FinestStep;     ///< in cells
-        float Range;        ///< land further away is left out
+        Vec3 Origin;      ///< of the terrain, in the world
+        float Sharpness;  ///< the distance out to which an error of one unit matters
+        int FinestStep;   ///< in cells
+        float Range;      ///< land further away is left out
         float CloseRange;
-        float SeaLevel;     ///< land wholly below it is left out
+        float SeaLevel;  ///< land wholly below it is left out
     };
 
     /// Texture coordinates are units from the terrain's corner.
