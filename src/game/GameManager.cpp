@@ -90,6 +90,7 @@ void GameManager::MainClientLoadFinished() {
     TarvikDebug::Log("Finalizing Client Data!");
     Client->name = GUIManager::Unmark(Client->name);
     PacketManager::ClientUpdate({"name"});
+    GUIManager::FillInitInfo();
     AllDataGatheredFromServer = true;
 
     TarvikAnalytics::InitializeOrStartFresh();

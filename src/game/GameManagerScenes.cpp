@@ -14,6 +14,7 @@
 #include "platform/core/Text.h"
 #include "platform/render/Camera.h"
 #include "ui/GUIManager.h"
+#include "ui/hangar/GUITop.h"
 #include "ui/startup/WidgetLoadScene.h"
 #include "ui/startup/WidgetSplashScreen.h"
 
@@ -82,6 +83,7 @@ void GameManager::HangarLoadingIsDone() {
     std::exchange(FirstTimeMainBase, false) ? GreetFirstArrival() : GreetReturn();
 
     GameMode = GameMODE::Hangar;
+    GUIManager::Me->TopWidget->SetActive(true);
     HangarManager::Me->SetActive(true);
     GUIManager::Me->LoadMissionScreen->SetPercent(FullBar);
     GUIManager::GoToSection(SECTION::Home);
@@ -109,6 +111,7 @@ void GameManager::GreetReturn() {
 void GameManager::MissionLoadingIsDone() {
     AsyncOpLevel = nullptr;
     if (MatEngine) MatEngine->SetFloat("_Scroll2X", EngineScrollInFlight);
+    GUIManager::Me->TopWidget->SetActive(false);
     StrikeTimeParent->SetActive(true);
     GUIManager::Me->LoadMissionScreen->SetPercent(FullBar);
     SoundManager::SetListenerParent(Player::Me->PlayerCamera->GetObject());

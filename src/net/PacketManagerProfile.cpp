@@ -10,6 +10,7 @@
 #include "platform/core/Text.h"
 #include "platform/services/Settings.h"
 #include "ui/GUIManager.h"
+#include "ui/hangar/WidgetHome.h"
 
 namespace {
 
@@ -75,6 +76,10 @@ void OnRestoreAnswered(const Reply& reply) {
     Toast(Dic::restart_to_take_effect);
 }
 
+void ShowSupportSign(bool on) {
+    if (GUIManager::Me && GUIManager::Me->WidgetHome) GUIManager::Me->WidgetHome->NewSupportMessage->SetActive(on);
+}
+
 void OnDeferredChanges(const Reply& reply) {
     const auto texts = reply ? ValueMap::TryFromJson(*reply) : std::nullopt;
     if (!texts) return;
@@ -89,6 +94,7 @@ void OnDeferredChanges(const Reply& reply) {
     if (!support.empty()) {
         Settings::SetString("SupportAnswer", support);
         Settings::SetInt("SupportSent", 0);
+        ShowSupportSign(true);
     }
     client.UpdateLocalClient();
     PacketManager::ClientUpdate();
@@ -119,15 +125,18 @@ void PacketManager::ClientUpdate(std::optional<std::string> extraInfo, ReplyCall
 
 void PacketManager::ClientChangeAvatar(int avatarNo) {
     GameManager::Client->avatar_no = avatarNo;
+    GUIManager::UpdatePlayerAvatar();
     ClientUpdate({"avatar_no"});
 }
 
 void PacketManager::ClientChangeName(const std::string& newName) {
     GameManager::Client->name = GUIManager::Unmark(newName);
+    GUIManager::UpdatePlayerNameGUI();
     ClientUpdate({"name"});
 }
 
 void PacketManager::ClientLaterUpdate() {
+    ShowSupportSign(false);
     AddPacket(Packet::Get(PacketType::Offline, "later/" + GameClient::MainId(), OnDeferredChanges));
 }
 

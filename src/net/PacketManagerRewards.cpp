@@ -68,6 +68,7 @@ void PacketManager::ShopGiftRedeem(const std::string& giftcode) {
     client.gift_code = code;
     TarvikAnalytics::AddTag("shop_gift_gold", CommonDB::GiftGold);
     ClientUpdate(Keys{"gold", "gift_code"});
+    GUIManager::UpdateGUIGold();
     GUIManager::GoBacK();
 }
 

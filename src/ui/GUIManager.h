@@ -9,6 +9,9 @@
 class AboutUI;
 class GUILoadingAd;
 class GUITop;
+class Label;
+class ProgressBar;
+class Sprite;
 class WidgetDailyReward;
 class WidgetEndlessSelectMission;
 class WidgetHome;
@@ -68,6 +71,14 @@ public:
     Handle<GUILoadingAd> LoadingAd;
     Handle<AboutUI> About;
 
+    // The header, which lies on the top bar.
+    Handle<Label> lblPlayerName, lblPlayerLevel, lblPlayerXp, lblTrophy, lblGold;
+    Handle<ProgressBar> prgsXP, prgsTrophy;
+    Handle<Sprite> icnLeague;
+    Handle<Object> effXP, GoldIncreaseEffect;
+    /// What the gold counter shows on its way to the balance. A float could not hold a large balance exactly.
+    double GoldAmount = -1;
+
     bool FirstTimeGetIntoMap = true;
 
     /// Does nothing when that section is the current one. Open popups stay open.
@@ -99,6 +110,16 @@ public:
         return FirstOfType<T>(Me->PopupStructs, &PopupStruct::PopupWidget);
     }
 
+    // The header, in GUIManagerHeader.cpp. These do nothing in a scene that has none.
+
+    static void FillInitInfo();
+    static void UpdatePlayerAvatar();
+    static void UpdatePlayerNameGUI();
+    static void UpdateGUIXP(bool showEffect);
+    static void UpdateGUITrophy(bool showEffect);
+    /// Celebrates a gain. The counter follows the balance by itself.
+    static void UpdateGUIGold();
+
     // Texts, in GUIManagerText.cpp.
 
     /// In Persian and Arabic, the text with its letters unified, joined and in display order; otherwise unchanged.
@@ -122,6 +143,7 @@ private:
 
     void OnWake() override { Me = this; }
     void OnStart() override;
+    void OnFrame() override;
     void OnDestroy() override;
 
     /// Lets every screen run once, behind the splash screen, and put itself away.

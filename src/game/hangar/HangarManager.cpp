@@ -6,6 +6,8 @@
 #include "game/hangar/HangarCamera.h"
 #include "game/hangar/HangarFighter.h"
 #include "platform/core/Animator.h"
+#include "ui/GUIManager.h"
+#include "ui/hangar/WidgetHome.h"
 
 namespace {
 
@@ -47,7 +49,7 @@ std::vector<Handle<HangarMissile>> HangarManager::BuildMounts(HangarFighter& fig
     return mounts;
 }
 
-void HangarManager::UpdateFighterModels() { ShowFighter(GameManager::Client->fighter_id); }
+void HangarManager::UpdateFighterModels() { ShowFighter(GUIManager::Me->WidgetHome->CurrentFighterID); }
 
 void HangarManager::ShowFighter(int index) {
     HangarFighter& chosen = *Fighters.at(index);

@@ -16,6 +16,7 @@
 #include "scenes/ads/PublisherScreens.h"
 #include "scenes/gui/GuiScene.h"
 #include "scenes/gui/StartupScreens.h"
+#include "scenes/gui/hangar/HangarScreens.h"
 #include "scenes/templates/MissionObjects.h"
 
 namespace {
@@ -32,6 +33,7 @@ Object& CreateMainObject(std::string name, Kind kind) {
 
 /// One line for each area of the game.
 void AddAllScreens(GuiScene& gui) {
+    AddHangarScreens(gui);
     AddPublisherScreens(gui);
     // Last, so that the toast lies over everything.
     AddStartupScreens(gui);

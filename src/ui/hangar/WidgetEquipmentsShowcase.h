@@ -1,0 +1,6 @@
+#pragma once
+
+#include "ui/hangar/WidgetMissilesShowcase.h"
+
+/// A second showcase, with a section of its own.
+class WidgetEquipmentsShowcase : public WidgetMissilesShowcase {};
