@@ -20,7 +20,9 @@ void Trail::OnAfterMotion() {
     // One spent point stays, so that the tail fades out and does not shorten in steps.
     while (points_.size() > 1 && now - points_[1].Born >= Lifetime) points_.pop_front();
 
-    const Point head{GetTransform().DrawnPosition(), now, Emitting ? Tint : Color(Vec3(Tint), 0)};
+    // The first point is clear, or the ribbon would begin with a hard edge.
+    const bool shows = Emitting && !points_.empty();
+    const Point head{GetTransform().DrawnPosition(), now, shows ? Tint : Color(Vec3(Tint), 0)};
     const size_t count = points_.size();
     if (count > 0 && Distance(points_.back().Position, head.Position) > LongestMove)
         Clear();

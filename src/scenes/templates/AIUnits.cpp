@@ -26,7 +26,7 @@ Template<AIFighterSkin> FighterSkin(int index) {
         const FighterModel model = BuildFighterModel(object, index, ModelDetail::Light);
         auto& skin = object.Add<AIFighterSkin>();
         skin.MainBodyLods.assign(model.Renderers.begin(), model.Renderers.end());
-        skin.colBlack = Rgb(0x1E1A18);
+        skin.colBlack = Rgb(0x4A423C);
 
         for (const FighterModel::Nozzle& nozzle : model.Nozzles)
             AddEngineGlow(object.AddChild("Exhaust", nozzle.Position), nozzle.Radius);

@@ -139,8 +139,8 @@ void BuildKillCinematic(Object& parent) {
     cinematic.LastKillCamera = camera;
     cinematic.AnimationDuration = 2.8f;
     cinematic.TimeScaleAnimation = Curve::Smooth({{0, 0.6f}, {0.12f, 0.25f}, {0.7f, 0.35f}, {1, 1}});
-    cinematic.CameraFOVAnimations = {Curve::Smooth({{0, 0.9f}, {0.3f, 0.62f}, {1, 0.7f}}),
-                                     Curve::Smooth({{0, 0.55f}, {1, 0.85f}})};
+    cinematic.CameraFOVAnimations = {Curve::Smooth({{0, 1.05f}, {0.3f, 0.8f}, {1, 0.85f}}),
+                                     Curve::Smooth({{0, 0.7f}, {1, 1}})};
     cinematic.MaxAngle = 2;
     cinematic.CameraXAngleAnimations = {Curve::Smooth({{0, 0.6f}, {0.1f, -0.5f}, {0.25f, 0.2f}, {1, -0.3f}}),
                                         Curve::Smooth({{0, -0.8f}, {1, 0.4f}})};
