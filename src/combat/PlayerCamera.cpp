@@ -48,6 +48,8 @@ void Player::SwitchRig() {
     CockpitPlane->SetActive(camView_ == CameraView::Cockpit);
     FighterCamera->SetActive(camView_ == CameraView::ThirdPerson);
     FreeCamera->SetActive(camView_ == CameraView::FreeInspector);
+    // Off first, so that it starts again from rest: the closing flight leaves the model far from the fighter.
+    FarCameraAnim->SetActive(false);
     FarCameraAnim->SetActive(camView_ == CameraView::FarCamera);
 
     switch (camView_) {

@@ -12,6 +12,7 @@
 #include "platform/services/Settings.h"
 #include "support/Frames.h"
 #include "support/Mission.h"
+#include "support/WholeGame.h"
 
 namespace {
 
@@ -192,10 +193,14 @@ TEST(PlayerCameras, RememberTheChosenViewForTheNextMission) {
     EXPECT_EQ(Player::CamView(), View::FarCamera);
     EXPECT_EQ(TarvikAnalytics::GetTag("CamView", 0), 2);
 
+    EnterMission(MissionManager::EndlessOperation, 0);
+    EXPECT_EQ(player.Fighters->GetTransform().LocalPosition(), Vec3(0)) << "the closing flight is undone";
+    MissionManager::Me->EndMission(END_REASON::ToHangar, END_CAM::FarCamera, 0);
+    RunSeconds(2);
+
     TakeOff(1);
     EXPECT_EQ(Player::CamView(), View::Cockpit);
     EXPECT_TRUE(player.PlayerCamera->IsRunning()) << "it has moved to the new fighter";
-    EXPECT_EQ(player.Fighters->GetTransform().LocalPosition(), Vec3(0)) << "the closing flight is undone";
 
     InputControls::TurretButtonDown = true;
     InputControls::UserAccBrake = 1;
