@@ -1,3 +1,4 @@
+#include "combat/Player.h"
 #include "combat/effects/SpecialEffects.h"
 #include "drive/Driver.h"
 #include "drive/Verbs.h"
@@ -70,6 +71,14 @@ const Verb effect("effect NAME DISTANCE: shows one combat effect in an empty sky
                       Object& eye = stage->AddChild("Camera", Vec3(0, Height, 0) + FromBelow * args.Number(1));
                       eye.Add<Camera>().GetTransform().LookAt({0, Height, 0});
                       Acts.at(args.Text(0))(stage->AddChild("Actor", {0, Height, 0}));
+                  });
+
+const Verb damage("damage SHARE: hits the player's fighter as a missile does, for that share of its full health",
+                  [](const Args& args) {
+                      Player& player = *Player::Me;
+                      SpecialEffects::ShowFXOn(Effect::ExplosionSmallPlayer, player.GetObject(),
+                                               player.GetTransform().Forward() * player.Speed * 0.3f);
+                      player.ApplyDamage(nullptr, nullptr, args.Number(0) * player.MaxHitpoint, -1);
                   });
 
 }  // namespace
