@@ -78,7 +78,7 @@ const Verb damage("damage SHARE: hits the player's fighter as a missile does, fo
                       Player& player = *Player::Me;
                       SpecialEffects::ShowFXOn(Effect::ExplosionSmallPlayer, player.GetObject(),
                                                player.GetTransform().Forward() * player.Speed * 0.3f);
-                      player.ApplyDamage(nullptr, nullptr, args.Number(0) * player.MaxHitpoint, -1);
+                      player.ApplyDamage(nullptr, nullptr, args.Number(0) * player.MyProps.MaxHitpoint, -1);
                   });
 
 }  // namespace

@@ -16,17 +16,18 @@ struct FlameRing {
 
 void Lathe(MeshData& mesh, std::initializer_list<FlameRing> rings) {
     constexpr uint32_t Sides = 12;
+    constexpr uint32_t Row = Sides + 1;
     const auto first = static_cast<uint32_t>(mesh.Vertices.size());
     for (const FlameRing& ring : rings)
-        for (uint32_t side = 0; side < Sides; ++side) {
-            const Vec3 outward{std::cos(2 * Pi * side / Sides), 0, std::sin(2 * Pi * side / Sides)};
-            mesh.AddVertex(outward * ring.Radius + WorldUp * ring.Along * FlameLength, outward, Vec2(0), ring.Tint);
+        for (uint32_t side = 0; side < Row; ++side) {
+            const float around = static_cast<float>(side) / Sides;
+            const Vec3 outward{std::cos(2 * Pi * around), 0, std::sin(2 * Pi * around)};
+            // The texture scrolls toward lower u, which must be aft.
+            mesh.AddVertex(outward * ring.Radius + WorldUp * ring.Along * FlameLength, outward,
+                           {-0.6f * ring.Along, around}, ring.Tint);
         }
-    for (uint32_t ring = first; ring + Sides < mesh.Vertices.size(); ring += Sides)
-        for (uint32_t side = 0; side < Sides; ++side) {
-            const uint32_t next = (side + 1) % Sides;
-            mesh.AddQuad(ring + side, ring + Sides + side, ring + Sides + next, ring + next);
-        }
+    for (uint32_t ring = first; ring + Row < mesh.Vertices.size(); ring += Row)
+        for (uint32_t at = ring; at < ring + Sides; ++at) mesh.AddQuad(at, at + Row, at + Row + 1, at + 1);
 }
 
 /// A sheath along +y around a core that is pinched into shock diamonds.
@@ -111,7 +112,11 @@ ParticleSystem& AddMissileFlame(Object& tail) {
 }
 
 MaterialPtr AfterburnerMaterial() {
-    MaterialPtr material = Material::Create("glow", BlendMode::Additive);
+    static std::weak_ptr<Material> shared;
+    if (!shared.expired()) return shared.lock();
+    const MaterialPtr material = Material::Create("glow", BlendMode::Additive);
+    shared = material;
+    material->SetTexture("_MainTex", "pictures/flame_streaks.png");
     material->TwoSided = true;
     material->SetFloat("_Softness", 0.6f);
     return material;

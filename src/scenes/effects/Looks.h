@@ -17,7 +17,7 @@ Object& AddBotMuzzleFlash(Object& muzzle, float size);
 ParticleSystem& AddMissileSmoke(Object& tail);
 ParticleSystem& AddMissileFlame(Object& tail);
 
-/// For `AddAfterburner`; "_TintColor" colours it.
+/// The one material of all afterburners: "_TintColor" colours it and "_Scroll2X" makes it stream.
 MaterialPtr AfterburnerMaterial();
 /// A flame whose length is the y scale of the transform returned.
 Transform& AddAfterburner(Object& nozzle, float radius, const MaterialPtr& material);

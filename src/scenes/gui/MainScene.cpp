@@ -4,6 +4,7 @@
 #include "data/Configuration.h"
 #include "data/GameDic.h"
 #include "game/GameManager.h"
+#include "scenes/effects/Looks.h"
 #include "game/MainGameObject.h"
 #include "net/PacketManager.h"
 #include "net/ServerManager.h"
@@ -69,6 +70,7 @@ void BuildMainScene() {
 
     Object& root = CreateMainObject("Game Manager", Kind::GameManager);
     auto& game = root.Add<GameManager>();
+    game.MatEngine = AfterburnerMaterial();
     game.Version = GameVersion;
     server.GM = game;
 
