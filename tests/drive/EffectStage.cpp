@@ -81,4 +81,10 @@ const Verb damage("damage SHARE: hits the player's fighter as a missile does, fo
                       player.ApplyDamage(nullptr, nullptr, args.Number(0) * player.MyProps.MaxHitpoint, -1);
                   });
 
+const Probe particles("particles: how many are alive; none unless pictures are drawn", [](const Args&) {
+    std::vector<Speck> specks;
+    for (const ParticleSystem* system : ParticleSystem::Running()) system->Collect(specks);
+    return std::to_string(specks.size());
+});
+
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include "combat/Player.h"
 #include "data/GameDic.h"
+#include "drive/Autopilot.h"
 #include "game/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "game/sound/RadioManager.h"
@@ -11,6 +12,8 @@
 #include "platform/core/World.h"
 #include "scenes/Sound.h"
 #include "support/Frames.h"
+#include "support/Mission.h"
+#include "support/WholeGame.h"
 
 using testing::ElementsAre;
 using testing::IsEmpty;
@@ -111,6 +114,38 @@ TEST_F(Sound, EveryRadioLineIsBakedAndShort) {
     for (const LangRadioClips& set : {RadioManager::Me->FaRadioClips, RadioManager::Me->EnRadioClip})
         for (const auto& lines : {set.RadioKill, set.RadioDeath, set.RadioCommanderStartWave, set.RadioPlayerStartWave})
             for (const AudioClip& line : lines) EXPECT_LT(line.Length(), 5) << line.Name();
+}
+
+struct Level {
+    float Mean = 0, Peak = 0;
+};
+
+Level TakeLevel() {
+    const std::vector<float> mix = Audio::TakeCapture();
+    double energy = 0;
+    float peak = 0;
+    for (const float sample : mix) energy += sample * sample, peak = std::max(peak, std::abs(sample));
+    return {static_cast<float>(std::sqrt(energy / mix.size())), peak};
+}
+
+TEST(SoundInGame, TheHangarHasMusicAndAFightIsLouderWithoutClipping) {
+    Audio::OpenCapture();
+    BootToHangar();
+    Audio::TakeCapture();
+    RunSeconds(5);
+    EXPECT_THAT(Audio::PlayingClips(), testing::Contains("music_hangar"));
+    const Level hangar = TakeLevel();
+    EXPECT_GT(hangar.Mean, 0.02f);
+
+    StartMission({.Wave = 5});
+    Audio::TakeCapture();
+    for (int frame = 0; frame < 40 * 60; ++frame) {
+        Autopilot::Fly(Autopilot::Weapons::All);
+        RunFrames();
+    }
+    const Level fight = TakeLevel();
+    EXPECT_GT(fight.Mean, hangar.Mean);
+    EXPECT_LT(fight.Peak, 1.0001f);
 }
 
 }  // namespace

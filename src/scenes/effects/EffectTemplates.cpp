@@ -14,6 +14,7 @@ struct Blast {
     float Seconds;  ///< for which it burns
     int Flames, Billows, Sparks, Scraps;
     int Streamers = 0;      ///< burning pieces that trail smoke
+    float Grain = 1;  ///< scales the particles; near the camera large ones would be too costly to draw
     bool Grounded = false;  ///< everything goes upward
 };
 
@@ -48,37 +49,37 @@ void AddStreamer(Object& object, const Blast& blast) {
     auto& smoke = AddSmoke(object, 0.17f * blast.Width, {1.2f, 2}, Color(Vec3(Soot), 0.7f), 0.4f);
     smoke.RateOverDistance = 24 / blast.Width;
     auto& flame = AddFire(object, 0.11f * blast.Width, 0.28f);
-    flame.Rate = 26;
+    flame.Rate = 42;
     smoke.Duration = flame.Duration = burns;
 }
 
 void AddBlast(Object& object, const Blast& blast) {
-    const float width = blast.Width, seconds = blast.Seconds;
+    const float width = blast.Width, grain = width * blast.Grain, seconds = blast.Seconds;
     const auto throwOut = [&](ParticleSystem& particles, std::vector<ParticleSystem::Burst> bursts) {
         particles.Bursts = std::move(bursts);
         particles.WorldSpace = false;
         particles.Direction = WorldUp;
         particles.ConeAngle = blast.Grounded ? 75 : 180;
     };
-    AddFlash(object, ParticleShape::Glow, 2.2f * width, 0.45f, WarmLight);
+    AddFlash(object, ParticleShape::Glow, 2.2f * grain, 0.45f, WarmLight);
     AddFlash(object, ParticleShape::Flash, 1.3f * width, 0.1f, HotLight);
     if (blast.Streamers > 0) AddFlash(object, ParticleShape::Ring, 2 * width, 0.3f, Rgb(0xFFE0B8, 0.3f));
     AddGlare(object.AddChild("Glare"), blast);
 
-    auto& fire = AddFire(object, 0.62f * width, {0.6f * seconds, seconds});
+    auto& fire = AddFire(object, 0.62f * grain, {0.6f * seconds, seconds});
     throwOut(fire, {{0, blast.Flames - blast.Flames / 3}, {0.14f * seconds, blast.Flames / 3}});
     fire.Radius = 0.1f * width;
     fire.Drag = 4.5f / seconds;
     fire.Speed = {0.08f * width * fire.Drag, 0.36f * width * fire.Drag};
     fire.Gravity = {0, 0.25f * width, 0};
 
-    auto& smoke = AddSmoke(object, 0.75f * width, {2.2f * seconds, 3.6f * seconds}, Soot, 0.5f);
+    auto& smoke = AddSmoke(object, 0.75f * grain, {2.2f * seconds, 3.6f * seconds}, Soot, 0.5f);
     throwOut(smoke, {{0.35f * seconds, blast.Billows / 2}, {0.55f * seconds, blast.Billows - blast.Billows / 2}});
     smoke.Radius = 0.33f * width;
     smoke.Speed = {0.05f * width, 0.25f * width};
     smoke.Gravity.y = (blast.Grounded ? 0.2f : 0.06f) * width;
 
-    throwOut(AddSparks(object, 0.04f * width, {1.2f * width, 3.2f * width}, {0.4f * seconds, 1.1f * seconds}),
+    throwOut(AddSparks(object, 0.04f * grain, {1.2f * width, 3.2f * width}, {0.4f * seconds, 1.1f * seconds}),
              {{0, blast.Sparks}});
 
     auto& scraps = object.Add<ParticleSystem>();
@@ -153,13 +154,13 @@ SpecialEffectSample& ExplosionHuge(Object& object) {
 
 /// Small and brief, because the camera flies through it and the player must see the way on.
 SpecialEffectSample& ExplosionSmallPlayer(Object& object) {
-    AddBlast(object, {.Width = 6, .Seconds = 0.55f, .Flames = 6, .Billows = 2, .Sparks = 26, .Scraps = 8});
+    AddBlast(object, {.Width = 6, .Seconds = 0.55f, .Flames = 10, .Billows = 2, .Sparks = 26, .Scraps = 8, .Grain = 0.65f});
     return AddSample(object, "Player Hit", {"explosion_player_hit"}, 60);
 }
 
 SpecialEffectSample& ExplosionBigPlayer(Object& object) {
     AddBlast(object,
-             {.Width = 12, .Seconds = 1.6f, .Flames = 14, .Billows = 7, .Sparks = 36, .Scraps = 20, .Streamers = 5});
+             {.Width = 8.5f, .Seconds = 1.8f, .Flames = 21, .Billows = 9, .Sparks = 36, .Scraps = 20, .Streamers = 5, .Grain = 0.55f});
     return AddSample(object, "Player Explosion", {"explosion_player_death"}, 100);
 }
 

@@ -14,6 +14,14 @@ ParticleSystem& AddFire(Object& object, float size, Spread lifetime) {
     return fire;
 }
 
+ParticleSystem& AddTorch(Object& object, float size, Spread lifetime) {
+    auto& torch = AddFire(object, size, lifetime);
+    torch.SizeOverLife = Curve::Linear({{0, 0.6f}, {0.3f, 1}, {1, 0.5f}});
+    torch.ColorOverLife = {{0, White}, {0.4f, Rgb(0xFFD880, 0.8f)}, {1, Color(Vec3(WarmLight), 0)}};
+    torch.Additive = Curve::Constant(0.5f);
+    return torch;
+}
+
 ParticleSystem& AddSmoke(Object& object, float size, Spread lifetime, Color tint, float startShare) {
     auto& smoke = object.Add<ParticleSystem>();
     smoke.Shape = ParticleShape::Smoke;

@@ -12,6 +12,8 @@ inline const Color HotLight = Rgb(0xFFC878), WarmLight = Rgb(0xFF8A30);
 
 /// Flames that start white hot and burn out to soot.
 ParticleSystem& AddFire(Object& object, float size, Spread lifetime);
+/// Flames without soot, for a fire that is seen from behind, through its own oldest part.
+ParticleSystem& AddTorch(Object& object, float size, Spread lifetime);
 /// Billows that swell from `startShare` of their size, rise a little and thin out.
 ParticleSystem& AddSmoke(Object& object, float size, Spread lifetime, Color tint, float startShare = 0.35f);
 /// An unbroken line of pale smoke behind something that burns.

@@ -68,7 +68,7 @@ void AddTracer(Object& bullet, Tracer kind) {
 }
 
 void AddMuzzleFlash(Object& muzzle) {
-    for (const auto& [shape, size] : {std::pair(ParticleShape::Flash, 2.0f), std::pair(ParticleShape::Glow, 2.4f)}) {
+    for (const auto& [shape, size] : {std::pair(ParticleShape::Flash, 3.4f), std::pair(ParticleShape::Glow, 4.0f)}) {
         auto& flash = AddFlash(muzzle, shape, size, 0.05f, HotLight);
         flash.Size.Low = 0.6f * size;
         flash.Rate = 22;
@@ -101,7 +101,7 @@ ParticleSystem& AddMissileSmoke(Object& tail) {
 
 ParticleSystem& AddMissileFlame(Object& tail) {
     AddGlow(tail, 3, HotLight, 0.03f);
-    auto& flame = AddFire(tail, 0.9f, {0.07f, 0.12f});
+    auto& flame = AddTorch(tail, 0.9f, {0.07f, 0.12f});
     flame.WorldSpace = false;
     flame.Rate = 70;
     flame.Direction = -WorldForward;
@@ -185,7 +185,7 @@ void AddDamageSmoke(Object& engine) {
 }
 
 void AddDamageFire(Object& engine) {
-    auto& fire = AddFire(engine, 1.4f, {0.2f, 0.32f});
+    auto& fire = AddTorch(engine, 1.2f, {0.2f, 0.32f});
     fire.Rate = 45;
     fire.Radius = 0.2f;
     fire.InheritVelocity = 0.45f;

@@ -152,7 +152,8 @@ void SpeckPass::AddTrail(const Trail& trail, const View& view) {
         const Vec3 before = points[i ? i - 1 : 0].Position, after = points[std::min(i + 1, points.size() - 1)].Position;
         const float life = Clamp01((Time::Now() - point.Born) / trail.Lifetime), depth = view.DepthOf(point.Position);
         const float wanted = trail.Width * trail.WidthOverLife(life), width = std::max(wanted, ThinnestAt(depth, view));
-        const float fade = wanted > 0 ? Clamp01((depth - view.Near) / TrailFadeDepth) * wanted / width : 0;
+        // The oldest point is clear, so that a young trail does not begin with a square edge.
+        const float fade = i > 0 && wanted > 0 ? Clamp01((depth - view.Near) / TrailFadeDepth) * wanted / width : 0;
         const glm::u8vec4 tint = Premultiplied(point.Tint * trail.ColorOverLife(life), fade, trail.Additive);
         const Vec3 across = Normalized(Cross(Normalized(after - before), point.Position - view.Eye)) * (width / 2);
 
