@@ -60,17 +60,19 @@ const std::map<std::string, Act> Acts{
     {"Blazes", Blazes},
 };
 
-const Verb effect("effect NAME DISTANCE: shows one combat effect in an empty sky, in place of the game",
+void SetStage(const Act& act, float distance) {
+    World::ClearScene();
+    Object& stage = Object::Create("Effect Stage");
+    BuildSpecialEffects(stage);
+    stage.Add<Environment>();
+    Object& eye = stage.AddChild("Camera", Vec3(0, Height, 0) + FromBelow * distance);
+    eye.Add<Camera>().GetTransform().LookAt({0, Height, 0});
+    act(stage.AddChild("Actor", {0, Height, 0}));
+}
+
+const Verb effect("showeffect NAME DISTANCE: shows one combat effect in an empty sky, in place of the game",
                   [](const Args& args) {
-                      static Handle<Object> stage;
-                      Driver::LaunchInstead([] {});
-                      if (stage) stage->SetActive(false), stage->Destroy();
-                      stage = Object::Create("Effect Stage");
-                      BuildSpecialEffects(*stage);
-                      stage->Add<Environment>();
-                      Object& eye = stage->AddChild("Camera", Vec3(0, Height, 0) + FromBelow * args.Number(1));
-                      eye.Add<Camera>().GetTransform().LookAt({0, Height, 0});
-                      Acts.at(args.Text(0))(stage->AddChild("Actor", {0, Height, 0}));
+                      Driver::LaunchInstead([&] { SetStage(Acts.at(args.Text(0)), args.Number(1)); });
                   });
 
 const Verb damage("damage SHARE: hits the player's fighter as a missile does, for that share of its full health",

@@ -137,7 +137,9 @@ TEST(SoundInGame, TheHangarHasMusicAndAFightIsLouderWithoutClipping) {
     const Level hangar = TakeLevel();
     EXPECT_GT(hangar.Mean, 0.02f);
 
-    StartMission({.Wave = 5});
+    StartMission({.Wave = 5, .RealLevel = true});
+    Player::Me->AudJet->Play();
+    EXPECT_THAT(Audio::PlayingClips(), testing::Contains(StartsWith("music_level")));
     Audio::TakeCapture();
     for (int frame = 0; frame < 40 * 60; ++frame) {
         Autopilot::Fly(Autopilot::Weapons::All);

@@ -81,6 +81,7 @@ ParticleSystem& AddSpentShells(Object& port) {
 ParticleSystem& AddMuzzleStreaks(Object& muzzle) {
     auto& streaks = AddSparks(muzzle, 0.2f, 150, 0.15f);
     streaks.ConeAngle = 0.5f;
+    streaks.Stretch = 0.02f;
     return streaks;
 }
 
@@ -153,7 +154,7 @@ Player& BuildPlayer(Object& parent) {
     auto& player = object.Add<Player>();
     player.Fighters = AddHolder(object);
     AddWeapons(object);
-    auto& engine = object.Add<AudioSource>("jet_engine", 0.6f).Spatial(25, 400);
+    auto& engine = object.Add<AudioSource>("jet_engine", 0.9f).Spatial(25, 400);
     engine.Loop = true;
 
     player.GoalIndicator = object.AddChild("Goal Indicator").GetTransform();
