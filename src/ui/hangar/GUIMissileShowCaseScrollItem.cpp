@@ -43,7 +43,7 @@ void GUIMissileShowCaseScrollItem::UpdateGUIInfo() {
     icnLock->SetActive(IsLocked());
     objEquipted->SetActive(equipped);
     btnEquipt->SetActive(!equipped);
-    lblEquipt->Text = GameDic::st(IsLocked() ? "%hangar_unlock%" : "%hangar_equip%");
+    LockShown.Raise(IsLocked());
     lblAmmo->Text = std::to_string(client.missiles_data.at(MissileID).Ammo);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "platform/core/Component.h"
+#include "platform/core/Event.h"
 
 class Button;
 class Label;
@@ -16,7 +17,7 @@ public:
     Handle<Button> btnEquipt;
     Handle<Label> lblName, lblAmmo, lblDamage, lblSpeed, lblRate, lblTracking, lblAmmoCost;
     Handle<Label> lblUnlockScore, lblPackSize;
-    Handle<Label> lblEquipt;  ///< the equip button's caption, which offers the unlock while the weapon is locked
+    Event<bool> LockShown;
 
     int SlotNo = 0, MissileID = 0;
 

@@ -118,7 +118,7 @@ void WidgetHome::FollowPrizeSpot() {
     if (!hangar) return;
     const Vec3 point = hangar->HangCamera->GetComponent<Camera>()->WorldToScreen(hangar->TransSpecialPrize->Position());
     if (point.z <= 0) return;
-    const Vec2 share = Vec2(point) / Screen::Size();
+    const Vec2 share = glm::clamp(Vec2(point) / Screen::Size(), PrizeRoom.Min, PrizeRoom.Max);
     iconSpecialPrize->Left.Relative = iconSpecialPrize->Right.Relative = share.x;
     iconSpecialPrize->Bottom.Relative = iconSpecialPrize->Top.Relative = share.y;
 }

@@ -13,35 +13,34 @@ constexpr float BelowTopBar = TopBarHeight + 12;
 constexpr float CardWidth = 248, ShortcutWidth = 104, ShortcutHeight = 84;
 constexpr float TileWidth = 132, TileHeight = 128, TileGap = 10;
 
-void AddCarousel(WidgetHome& home, Widget& top) {
-    constexpr float Width = 520, Height = 104;
-    Widget& plate = AddGroup(top, "Carousel", {Spot::Top, {0, -BelowTopBar}, {Width, Height}});
+Widget& AddCarousel(WidgetHome& home, Widget& bottom) {
+ constexpr float Width = 500, Height = 84;
+    Widget& plate = AddGroup(bottom, "Carousel", {Spot::Bottom, {0, Margin + TileHeight + 14}, {Width, Height}});
     AddSprite(plate, "Shade", "fade_sides", Placement::Fill(), Faded(Night, 0.8f));
     AddDivider(plate, Placement::Row(0, 2));
     AddDivider(plate, Placement::BottomRow(0, 2), Amber);
-    Label& name = AddLabel(plate, "Fighter Name", "", TextStyle::Title, Placement::Row(4, 56, 88));
-    name.FontSize = 44;
-    home.lblFighterName = name;
+    home.lblFighterName = AddLabel(plate, "Fighter Name", "", TextStyle::Title, Placement::Row(2, 48, 88));
 
     constexpr float Pitch = WidgetHome::SelectorPitch;
     Widget& window =
-        AddGroup(plate, "Selectors", {Spot::Bottom, {0, 6}, {(2 * WidgetHome::SelectorReach + 1) * Pitch, Pitch}});
+        AddGroup(plate, "Selectors", {Spot::Bottom, {0, 0}, {(2 * WidgetHome::SelectorReach + 1) * Pitch, Pitch}});
     window.ClipsChildren = true;
     Widget& strip = AddGroup(window, "Strip", Placement::Free({0, 0}, {0, 0}));
     home.planeSelectContainer = strip;
     for (int i = 0; i < FighterCount; ++i)
         home.iconPlaneSelectors.push_back(
-            AddIcon(strip, "Selector", "icon_jet", Placement::Free(Vec2(i * Pitch, 0), Vec2(32))));
+            AddIcon(strip, "Selector", "icon_jet", Placement::Free(Vec2(i * Pitch, 0), Vec2(28))));
     home.colPlaneSelActive = Amber;
     home.colPlaneSelDeactive = Faded(Muted, 0.7f);
 
-    const Vec2 arrow{Touch, ButtonHeight};
+    const Vec2 arrow{Touch, Touch};
     BindKeys(AddIconButton(plate, "Btn Previous", "icon_left", {Spot::Left, {Gap, 0}, arrow},
                            [&home] { home.btnPrevFighter_Clicked(); }),
-             Key::Left, PadButton::LB, Spot::Bottom);
+             Key::Left, PadButton::LB, Spot::Top);
     BindKeys(AddIconButton(plate, "Btn Next", "icon_right", {Spot::Right, {-Gap, 0}, arrow},
                            [&home] { home.btnNextFighter_Clicked(); }),
-             Key::Right, PadButton::RB, Spot::Bottom);
+             Key::Right, PadButton::RB, Spot::Top);
+ return plate;
 }
 
 void AddFighterCard(WidgetHome& home, Widget& left) {
@@ -125,7 +124,7 @@ void AddLoadout(WidgetHome& home, Widget& bottom) {
 /// Each face brings its own look: amber to fly, slate to buy, and grey while the fighter is locked.
 void AddMainButton(WidgetHome& home, Widget& bottom) {
     auto& button =
-        AddButton(bottom, "Btn Fly", "", ButtonStyle::Primary, {Spot::BottomRight, {-Margin, Margin}, {320, 104}},
+        AddButton(bottom, "Btn Fly", "", ButtonStyle::Primary, {Spot::BottomRight, {-Margin, Margin}, {320, TileHeight - Gap}},
                   [&home] { home.btnStartMissionOrBuyFighter_Clicked(); });
     Label& fly = AddLabel(button, "Fly", "%hangar_fly%", TextStyle::Title, Placement::Fill(Margin, 8, Margin, 6),
                           Align::Center, Ink);
@@ -134,17 +133,18 @@ void AddMainButton(WidgetHome& home, Widget& bottom) {
     home.lblStartMission = fly;
 
     Widget& offer = AddGroup(button, "Offer");
-    AddLabel(offer, "Buy", "%hangar_buy%", TextStyle::Caption, Placement::Row(10, 28, Margin), Align::Center, Text)
+    AddLabel(offer, "Buy", "%hangar_buy%", TextStyle::Caption, Placement::Row(14, 28, Margin), Align::Center, Text)
         .FontName = "bold";
     home.lblFighterPrice = AddPriceTag(offer, "Price", Placement::Fill(Margin, 14, Margin, 38), TextStyle::Title);
 
-    home.iconLock = AddIcon(button, "Lock", "icon_lock", {Spot::Top, {0, -14}, Vec2(44)}, Muted);
+    home.iconLock = AddIcon(button, "Lock", "icon_lock", {Spot::Top, {0, -18}, Vec2(44)}, Muted);
     AddLabel(*home.iconLock, "Locked", "%hangar_locked%", TextStyle::Value, {Spot::Bottom, {0, -34}, {260, 32}},
              Align::Center, Muted);
     AddShine(button);
     BindKeys(button, Key::Enter, PadButton::A);
     using enum WidgetHome::Standing;
-    home.FaceShown += [&button, &offer](WidgetHome::Standing standing) {
+    home.FaceShown += [&button, &offer, shine = button.GetObject().Find("Shine")](WidgetHome::Standing standing) {
+ shine->SetActive(standing != Locked);
         offer.SetActive(standing == ForSale);
         Restyle(button, standing == Owned     ? ButtonStyle::Primary
                         : standing == ForSale ? ButtonStyle::Secondary
@@ -158,6 +158,7 @@ void AddWheelButton(WidgetHome& home, Widget& center) {
                                      {{0.5f, -Size / 2}, {0.5f, -Size / 2}, {0.5f, Size / 2}, {0.5f, Size / 2}});
     button.Clicked += [&home] { home.btnSpecialPrize_Clicked(); };
     home.iconSpecialPrize = button;
+ home.PrizeRoom = {{0.27f, 0.48f}, {0.73f, 0.8f}};
 
     Widget& ready = AddGroup(button, "Wheel Ready");
     AddRays(ready, Placement::Fill(-40));
@@ -183,19 +184,19 @@ void AddHome(GuiScene& gui) {
 
     Widget& center = AddCenterContainer(home);
     AddWheelButton(home, center);
-    Widget& bottom = AddBottomContainer(home, 200);
+    Widget& bottom = AddBottomContainer(home, 260);
     AddSprite(bottom, "Shade", "fade_up", Placement::Fill(), Faded(Night, 0.75f));
     AddLoadout(home, bottom);
     AddMainButton(home, bottom);
+ Widget& carousel = AddCarousel(home, bottom);
     Widget& left = AddLeftContainer(home, Margin + CardWidth);
     AddFighterCard(home, left);
     AddDailyReward(home, left);
     AddShortcuts(home, AddRightContainer(home, Margin + ShortcutWidth + Gap));
-    Widget& top = AddTopContainer(home, 224);
-    AddCarousel(home, top);
+    
 
     gui.Mirror(home);
     // Upright again: the wheel follows the room, and the carousel the arrow keys.
     gui.Mirror(center);
-    gui.Mirror(top);
+    gui.Mirror(carousel);
 }

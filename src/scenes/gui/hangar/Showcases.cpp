@@ -1,3 +1,4 @@
+#include "data/GameDic.h"
 #include "scenes/gui/GuiScene.h"
 #include "scenes/gui/hangar/HangarScreens.h"
 #include "ui/hangar/GUIMissileShowCaseScrollItem.h"
@@ -57,7 +58,10 @@ void AddCardButtons(Card& card) {
     const Placement foot = Placement::BottomRow(Inset, Touch, Inset);
     card.btnEquipt = AddButton(card, "Btn Equip", "%hangar_equip%", ButtonStyle::Accent, foot,
                                [&card] { card.btnEquipt_Clicked(); });
-    card.lblEquipt = CaptionOf(*card.btnEquipt);
+    card.LockShown += [&equip = *card.btnEquipt](bool locked) {
+ CaptionOf(equip).Text = GameDic::st(locked ? "%hangar_unlock%" : "%hangar_equip%");
+ Restyle(equip, locked ? ButtonStyle::Secondary : ButtonStyle::Accent);
+ };
     AddLabelIcon(AddLabel(*card.objEquipted, "Sign", "%hangar_equipped%", TextStyle::Value, foot, Align::Center, Amber),
                  "icon_check", Amber);
 }
@@ -78,7 +82,7 @@ Card& BuildCard(Object& object) {
 
 void Furnish(GuiScene& gui, WidgetMissilesShowcase& screen) {
     constexpr float ListWidth = WidgetMissilesShowcase::RowCount * (CardWidth + CardGap) - CardGap + 2;
-    AddBackdrop(screen, 0.62f);
+    AddBackdrop(screen);
     Widget& main = AddMainContainer(screen, Placement::Fill(0, 0, 0, HeaderHeight));
     const ListParts list =
         AddList(main, "Weapons", {Spot::Center, {0, 0}, {ListWidth, CardHeight + Gap}}, ListDirection::Horizontal);
