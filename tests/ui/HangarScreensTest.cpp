@@ -29,26 +29,26 @@ WidgetHome& Home() { return *GUIManager::Me->WidgetHome; }
 TEST(Header, TheGoldCounterReachesAnyBalanceAndCelebratesOnlyGains) {
     BootToHangar([](GameClient& client) { client.gold = 1000; });
     GUIManager& header = *GUIManager::Me;
-    RunFor(Settle);
+    RunSeconds(Settle);
     EXPECT_EQ(header.lblGold->Text, "1,000");
 
     Client().gold = 200;
     GUIManager::UpdateGUIGold();
     EXPECT_FALSE(header.GoldIncreaseEffect->IsActive());
-    RunFor(0.05f);
+    RunSeconds(0.05f);
     EXPECT_GT(header.GoldAmount, 200);
     EXPECT_LT(header.GoldAmount, 1000);
 
     Client().gold = 2'000'000'001;
     GUIManager::UpdateGUIGold();
     EXPECT_TRUE(header.GoldIncreaseEffect->IsActive());
-    RunFor(3);
+    RunSeconds(3);
     EXPECT_EQ(header.lblGold->Text, "2,000,000,001");
     EXPECT_FALSE(header.GoldIncreaseEffect->IsActive());
 }
 
-TEST(Header, ANewPilotHasASliverOfEachBarAndGainsAreShownOnce) {
-    BootToHangar();
+TEST(Header, EmptyBarsKeepASliverAndGainsAreShownOnce) {
+    BootToHangar([](GameClient& client) { client.xp = 0; });
     GUIManager& header = *GUIManager::Me;
     EXPECT_FLOAT_EQ(header.prgsXP->Value(), 0.01f);
     EXPECT_FLOAT_EQ(header.prgsTrophy->Value(), 0.01f);
@@ -59,7 +59,7 @@ TEST(Header, ANewPilotHasASliverOfEachBarAndGainsAreShownOnce) {
     GUIManager::UpdateGUITrophy(true);
     EXPECT_TRUE(header.effXP->IsActive());
     EXPECT_EQ(header.icnLeague->SpriteName, "Rank 2");
-    RunFor(2 * Settle);
+    RunSeconds(2 * Settle);
     GUIManager::UpdateGUIXP(true);
     EXPECT_FALSE(header.effXP->IsActive());
 }
@@ -70,13 +70,13 @@ TEST(TopBar, CountsDownToTheNextUnitAndAnnouncesOnlyWhatItSawRecharge) {
     top.SetActive(false);
     Client().energy_time = GameManager::CurrentTimeRough() - 3 * CommonDB::EnergyRecharge - 100;
     top.SetActive(true);
-    RunUntil([&] { return top.lblEnergyRemainingTime->IsActive(); });
+    ASSERT_TRUE(RunUntil([&] { return top.lblEnergyRemainingTime->IsActive(); }));
     EXPECT_FLOAT_EQ(top.prgEnergy->FillAmount, 3.0f / 8);
     EXPECT_EQ(*ParseInt(Split(top.lblEnergyRemainingTime->Text, ':').at(0)), (CommonDB::EnergyRecharge - 100) / 60);
     EXPECT_FALSE(top.EnergyEffect->IsActive());
 
     Client().energy_time -= CommonDB::EnergyRecharge;
-    RunUntil([&] { return top.prgEnergy->FillAmount == 0.5f; });
+    ASSERT_TRUE(RunUntil([&] { return top.prgEnergy->FillAmount == 0.5f; }));
     EXPECT_TRUE(top.EnergyEffect->IsActive());
 }
 
@@ -122,14 +122,14 @@ TEST(BuyFighter, EveryCelebrationHoldsItsButtonUntilTheNameIsShown) {
     auto& screen = *GUIManager::Section<WidgetBuyFighter>();
     for (const char* fighter : {"1", "2"}) {
         GUIManager::GoToSection(SECTION::BuyFighter, fighter);
-        RunFor(Settle);
+        RunSeconds(Settle);
         EXPECT_FALSE(screen.btnBack->Interactive);
         EXPECT_TRUE(HangarManager::Me->objHangarAnimation->IsActive());
-        RunFor(Settle);
+        RunSeconds(Settle);
         EXPECT_TRUE(screen.btnBack->Interactive);
         GUIManager::GoBacK();
         EXPECT_FALSE(HangarManager::Me->objHangarAnimation->IsActive());
-        RunFor(Settle);
+        RunSeconds(Settle);
     }
 }
 
@@ -139,7 +139,7 @@ TEST(Showcase, WritesTheFiguresAndHidesRowsBeyondItsRange) {
     CommonDB::Missiles[6].Tracking = 2.5f;
     CommonDB::Missiles[6].ReloadDur = 0.4f;
     GUIManager::GoToSection(SECTION::Missiles, "2#5#6");
-    RunFor(Settle);
+    RunSeconds(Settle);
     const auto& rows = GUIManager::Me->MissileShowcase->ScrollItems;
     EXPECT_EQ(rows[0]->lblTracking->Text, "-");
     EXPECT_EQ(rows[1]->lblTracking->Text, "2.5");
@@ -151,13 +151,17 @@ TEST(BuyAmmo, TheSliderChoosesPacksAndThePriceTurnsWhenGoldRunsOut) {
     BootToHangar([](GameClient& client) { client.gold = 20 * CommonDB::Missiles[5].AmmoCost; });
     auto& popup = *GUIManager::Popup<WidgetBuyAmmo>();
     popup.SetData("5");
-    for (const auto& [slider, packs] : {std::pair{0.01f, 1}, {0.02f, 2}, {0.5f, 20}, {0.53f, 22}, {1.0f, 40}, {0.0f, 1}}) {
+    for (const auto& [slider, packs] :
+         {std::pair{0.01f, 1}, {0.02f, 2}, {0.5f, 20}, {0.53f, 22}, {1.0f, 40}, {0.0f, 1}}) {
         popup.sldrMain->SetValue(slider);
         EXPECT_EQ(popup.AmmoPacksToAdd, packs) << slider;
         EXPECT_EQ(popup.lblGoldAmount->Tint == popup.lblGoldAmount->EnoughColor, packs <= 20) << slider;
     }
 
-    for (const auto& [weapon, title] : {std::pair{"0", "Resupply: Rattler"}, {"10", "Buy Swarm missiles"}, {"15", "Buy Flares"}, {"16", "Resupply: Support Fighter"}}) {
+    for (const auto& [weapon, title] : {std::pair{"0", "Resupply: Rattler"},
+                                        {"10", "Buy Swarm missiles"},
+                                        {"15", "Buy Flares"},
+                                        {"16", "Resupply: Support Fighter"}}) {
         popup.SetData(weapon);
         EXPECT_EQ(popup.lblTitle->Text, title);
     }

@@ -39,8 +39,8 @@ public:
     Color colPlaneSelActive = White, colPlaneSelDeactive = White;
 
     Handle<Sprite> iconSpecialPrize;  ///< anchored to a point of a parent that covers the screen
-    Rect PrizeRoom{{0, 0}, {1, 1}};  ///< the part of the screen, in fractions, where no panel can hide that icon
- Handle<Object> objSPReady, objSPNotReady;
+    Rect PrizeRoom{{0, 0}, {1, 1}};   ///< the part of the screen, in fractions, where no panel can hide that icon
+    Handle<Object> objSPReady, objSPNotReady;
     Handle<Object> NewSupportMessage;
 
     void SetData(const std::string& serializedData) override;

@@ -14,7 +14,7 @@ constexpr float CardWidth = 248, ShortcutWidth = 104, ShortcutHeight = 84;
 constexpr float TileWidth = 132, TileHeight = 128, TileGap = 10;
 
 Widget& AddCarousel(WidgetHome& home, Widget& bottom) {
- constexpr float Width = 500, Height = 84;
+    constexpr float Width = 500, Height = 84;
     Widget& plate = AddGroup(bottom, "Carousel", {Spot::Bottom, {0, Margin + TileHeight + 14}, {Width, Height}});
     AddSprite(plate, "Shade", "fade_sides", Placement::Fill(), Faded(Night, 0.8f));
     AddDivider(plate, Placement::Row(0, 2));
@@ -40,7 +40,7 @@ Widget& AddCarousel(WidgetHome& home, Widget& bottom) {
     BindKeys(AddIconButton(plate, "Btn Next", "icon_right", {Spot::Right, {-Gap, 0}, arrow},
                            [&home] { home.btnNextFighter_Clicked(); }),
              Key::Right, PadButton::RB, Spot::Top);
- return plate;
+    return plate;
 }
 
 void AddFighterCard(WidgetHome& home, Widget& left) {
@@ -123,9 +123,9 @@ void AddLoadout(WidgetHome& home, Widget& bottom) {
 
 /// Each face brings its own look: amber to fly, slate to buy, and grey while the fighter is locked.
 void AddMainButton(WidgetHome& home, Widget& bottom) {
-    auto& button =
-        AddButton(bottom, "Btn Fly", "", ButtonStyle::Primary, {Spot::BottomRight, {-Margin, Margin}, {320, TileHeight - Gap}},
-                  [&home] { home.btnStartMissionOrBuyFighter_Clicked(); });
+    auto& button = AddButton(bottom, "Btn Fly", "", ButtonStyle::Primary,
+                             {Spot::BottomRight, {-Margin, Margin}, {320, TileHeight - Gap}},
+                             [&home] { home.btnStartMissionOrBuyFighter_Clicked(); });
     Label& fly = AddLabel(button, "Fly", "%hangar_fly%", TextStyle::Title, Placement::Fill(Margin, 8, Margin, 6),
                           Align::Center, Ink);
     fly.FontSize = 46;
@@ -144,7 +144,7 @@ void AddMainButton(WidgetHome& home, Widget& bottom) {
     BindKeys(button, Key::Enter, PadButton::A);
     using enum WidgetHome::Standing;
     home.FaceShown += [&button, &offer, shine = button.GetObject().Find("Shine")](WidgetHome::Standing standing) {
- shine->SetActive(standing != Locked);
+        shine->SetActive(standing != Locked);
         offer.SetActive(standing == ForSale);
         Restyle(button, standing == Owned     ? ButtonStyle::Primary
                         : standing == ForSale ? ButtonStyle::Secondary
@@ -158,7 +158,7 @@ void AddWheelButton(WidgetHome& home, Widget& center) {
                                      {{0.5f, -Size / 2}, {0.5f, -Size / 2}, {0.5f, Size / 2}, {0.5f, Size / 2}});
     button.Clicked += [&home] { home.btnSpecialPrize_Clicked(); };
     home.iconSpecialPrize = button;
- home.PrizeRoom = {{0.27f, 0.48f}, {0.73f, 0.8f}};
+    home.PrizeRoom = {{0.27f, 0.48f}, {0.73f, 0.8f}};
 
     Widget& ready = AddGroup(button, "Wheel Ready");
     AddRays(ready, Placement::Fill(-40));
@@ -188,12 +188,11 @@ void AddHome(GuiScene& gui) {
     AddSprite(bottom, "Shade", "fade_up", Placement::Fill(), Faded(Night, 0.75f));
     AddLoadout(home, bottom);
     AddMainButton(home, bottom);
- Widget& carousel = AddCarousel(home, bottom);
+    Widget& carousel = AddCarousel(home, bottom);
     Widget& left = AddLeftContainer(home, Margin + CardWidth);
     AddFighterCard(home, left);
     AddDailyReward(home, left);
     AddShortcuts(home, AddRightContainer(home, Margin + ShortcutWidth + Gap));
-    
 
     gui.Mirror(home);
     // Upright again: the wheel follows the room, and the carousel the arrow keys.

@@ -59,9 +59,9 @@ void AddCardButtons(Card& card) {
     card.btnEquipt = AddButton(card, "Btn Equip", "%hangar_equip%", ButtonStyle::Accent, foot,
                                [&card] { card.btnEquipt_Clicked(); });
     card.LockShown += [&equip = *card.btnEquipt](bool locked) {
- CaptionOf(equip).Text = GameDic::st(locked ? "%hangar_unlock%" : "%hangar_equip%");
- Restyle(equip, locked ? ButtonStyle::Secondary : ButtonStyle::Accent);
- };
+        CaptionOf(equip).Text = GameDic::st(locked ? "%hangar_unlock%" : "%hangar_equip%");
+        Restyle(equip, locked ? ButtonStyle::Secondary : ButtonStyle::Accent);
+    };
     AddLabelIcon(AddLabel(*card.objEquipted, "Sign", "%hangar_equipped%", TextStyle::Value, foot, Align::Center, Amber),
                  "icon_check", Amber);
 }
