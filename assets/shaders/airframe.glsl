@@ -12,11 +12,15 @@ VARYING vec4 vHaze;
 VARYING float vGlow;
 
 #ifdef VERTEX
+// A soft light from the eye, so that the paint reads on the side away from the sun.
+const float Fill = 0.36;
+
 void main() {
     vec3 position = Place(aPosition);
     vNormal = WorldNormal();
     vToEye = normalize(uEye - position);
-    vLight = SoftLight(position, vNormal);
+    float shaded = 1.0 - 0.7 * max(dot(vNormal, uToSun), 0.0);
+    vLight = SoftLight(position, vNormal) + Fill * max(dot(vNormal, vToEye), 0.0) * shaded;
     vUv = aUv;
     vHaze = Haze(position);
     vGlow = (1.0 - aTint.a) * (_MMultiplier * 0.7 + 0.05);
@@ -24,6 +28,8 @@ void main() {
 #else
 // Panel lines fade too soon at the mipmap that the slant of a wing asks for.
 const float Sharpening = -0.7;
+// A sheen from just above the eye. It draws the curves of glass and paint, and lifts camouflage off the land.
+const vec3 Sheen = vec3(0.8, 0.9, 1.0);
 
 void main() {
     vec4 texel = texture(_MainTex, vUv, Sharpening);
@@ -33,6 +39,10 @@ void main() {
     vec3 normal = normalize(vNormal), toEye = normalize(vToEye);
     float cover = 1.0 - _Clear * glass * clamp(dot(normal, toEye) * 1.6, 0.0, 1.0);
     vec3 lit = Shade(paint * cover, normal, toEye, vLight, gloss, gloss * 0.08 + glass * 0.14);
+    float sheen = max(dot(normal, normalize(toEye + vec3(0.0, 1.1, 0.0))), 0.0);
+    sheen *= sheen;
+    sheen *= sheen;
+    lit += Sheen * mix(sheen * gloss * 0.3, smoothstep(0.72, 0.95, sheen) * 0.42 + sheen * 0.08, glass);
     vec3 color = vGlow > 0.0 ? paint * vGlow : lit;
     oColor = vec4(color * vHaze.a + vHaze.rgb * cover, cover);
 }

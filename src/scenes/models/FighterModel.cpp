@@ -13,7 +13,7 @@ const BakedModel& Baked(int index) { return BakedModel::Named("Fighter" + std::t
 /// Seats are measured in a size that grows with both length and span, so that every type fills the view alike.
 void PlaceSeats(FighterModel& model) {
     const Vec3 extent = model.BoundsMax - model.BoundsMin;
-    const float size = 0.6f * extent.z + 0.55f * extent.x;
+    const float size = 0.72f * extent.z + 0.36f * extent.x;
     model.ChaseSeat = Vec3(0, 0.33f, -1.75f) * size;
     model.SalvoSeat = Vec3(0.36f, 0.1f, -2.6f) * size;
     model.AssistSeats[0] = Vec3(0.36f, 0.24f, -1.45f) * size;

@@ -42,7 +42,7 @@ struct FighterModel {
     Vec3 Muzzle{0};
     std::vector<Nozzle> Nozzles;
     std::vector<Vec3> SparkPoints;
-    /// Seats for a camera with a 40 degree field of view that looks along +z.
+    /// Seats for a chase camera that looks along +z.
     Vec3 ChaseSeat{0}, SalvoSeat{0}, AssistSeats[2] = {};
 
     Vec3 BoundsMin{0}, BoundsMax{0};  ///< with the gear up

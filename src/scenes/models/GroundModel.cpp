@@ -14,13 +14,13 @@ constexpr float BurningShade = 0.8f, DeadShade = 0.45f;
 /// A ring round a hull's water line, from just under the plating out to open water.
 MeshData FoamRing(Vec2 halfSize) {
     constexpr int Steps = 40;
-    constexpr float Reach = 5, Height = 0.2f;
+    constexpr float Reach = 5.5f, Height = 0.2f;
     MeshData ring;
     for (uint32_t i = 0; i <= Steps; ++i) {
         const Vec2 round(std::sin(2 * Pi * i / Steps), std::cos(2 * Pi * i / Steps));
         // The stern is blunter than the bow.
-        const float beam = round.y > 0 ? round.x : std::copysign(std::pow(std::abs(round.x), 0.35f), round.x);
-        const Vec3 inner(beam * halfSize.x * 0.7f, Height, round.y * halfSize.y * (round.y > 0 ? 0.82f : 0.97f));
+        const float beam = std::copysign(std::pow(std::abs(round.x), round.y > 0 ? 1.1f : 0.35f), round.x);
+        const Vec3 inner(beam * halfSize.x * 0.82f, Height, round.y * halfSize.y * (round.y > 0 ? 0.86f : 0.97f));
         ring.AddVertex(inner, WorldUp, {0, 0});
         ring.AddVertex(inner + Vec3(round.x, 0, round.y * (round.y > 0 ? 1.2f : 2.5f)) * Reach, WorldUp, {0, 1});
         if (i > 0) ring.AddQuad(2 * i - 2, 2 * i - 1, 2 * i + 1, 2 * i);
