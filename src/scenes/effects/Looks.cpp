@@ -167,13 +167,14 @@ ParticleSystem& AddShockVapour(Object& wing) {
     vapour.WorldSpace = false;
     vapour.MaxParticles = 14;
     vapour.Radius = 0.35f;
-    vapour.Size = {1, 1.6f};
+    vapour.Size = {1.3f, 1.9f};
     vapour.Lifetime = {0.2f, 0.3f};
     vapour.Direction = -WorldForward;
     vapour.ConeAngle = 8;
-    vapour.Speed = {9, 13};
+    vapour.Speed = {5, 8};
     vapour.SizeOverLife = Curve::Linear({{0, 0.5f}, {1, 1.2f}});
-    vapour.ColorOverLife = {{0, {1, 1, 1, 0}}, {0.25f, {1, 1, 1, 0.4f}}, {1, {1, 1, 1, 0}}};
+    // Over 1, because the flight model seldom asks for more than a fifth of it.
+    vapour.ColorOverLife = {{0, {1, 1, 1, 0}}, {0.25f, {1, 1, 1, 1.3f}}, {1, {1, 1, 1, 0}}};
     vapour.Additive = Curve::Constant(0.4f);
     return vapour;
 }

@@ -24,6 +24,7 @@ IncomingMessage& AddMessageBox(Parent parent) {
     Label& message = AddParagraph(panel, "Message", "", Placement::Fill(TextLeft, 48, Margin, 54), Align::Left);
     message.VerticalAlignment = Label::VerticalAlign::Top;
     box.lblMain = message.GetObject().Add<GUITypeWrite>();
+    box.lblMain->KeySound = "typewriter";
     box.lblMain->Delay = 0.015f;
 
     box.lblTaptoContinue = AddLabel(panel, "Continue", "%message_continue%", TextStyle::Caption,

@@ -8,6 +8,7 @@
 #include "game/FreeInspectorCamera.h"
 #include "game/LastKillManager.h"
 #include "game/Layers.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Animator.h"
 #include "platform/render/Camera.h"
 #include "scenes/models/CockpitModel.h"
@@ -59,6 +60,8 @@ void AddFarRig(Player& player) {
                       {.Name = "Start", .Duration = 7.5f, .Pose = opening, .Trigger = "Start"},
                       {.Name = "Finish", .Duration = 20, .Pose = closing, .Trigger = "Finish"}};
     for (AnimationState& flight : flights.States) flight.Entered = ResetTrail();
+    // The roar peaks as the fighter passes.
+    flights.States.back().Cues = {{1, [&roar = rig.Add<AudioSource>("flyby")] { roar.Play(); }}};
     player.FarCameraAnim = flights;
 
     auto& shake = seat.Add<CameraShake>();

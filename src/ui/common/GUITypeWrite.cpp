@@ -1,6 +1,7 @@
 #include "ui/common/GUITypeWrite.h"
 
 #include "data/GameDic.h"
+#include "platform/audio/Audio.h"
 #include "platform/core/Text.h"
 #include "platform/widgets/Label.h"
 
@@ -22,6 +23,7 @@ Sequence GUITypeWrite::TypeFromLeft(Label& label) {
     for (size_t count = 1; count <= characters.size(); ++count) {
         co_await RealSeconds(Delay);
         label.Text = ToUtf8(characters.substr(0, count));
+        Strike(characters[count - 1]);
     }
 }
 
@@ -35,7 +37,16 @@ Sequence GUITypeWrite::TypeFromRight(Label& label) {
             co_await RealSeconds(Delay);
             revealed[lineNo] = ToUtf8(line.substr(line.size() - count));
             label.Text = Join(revealed, "\n");
+            Strike(line[line.size() - count]);
         }
         co_await RealSeconds(Delay);
     }
+}
+
+void GUITypeWrite::Strike(char32_t character) {
+    // Faster than this the keys would blur into a buzz.
+    constexpr float LeastInterval = 0.06f;
+    if (character <= U' ' || Time::UnscaledNow() < nextKeySound_) return;
+    nextKeySound_ = Time::UnscaledNow() + LeastInterval;
+    Audio::PlayInterface(KeySound);
 }

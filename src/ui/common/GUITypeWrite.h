@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
 
 class Label;
@@ -12,6 +13,7 @@ class Label;
 class GUITypeWrite : public Component {
 public:
     float Delay = 0.2f;  ///< seconds between steps
+    AudioClip KeySound;  ///< may be absent
     std::string DesText;
 
     /// Starts over with this text. On an object that is switched off it only clears the label.
@@ -20,6 +22,8 @@ public:
 private:
     Sequence TypeFromLeft(Label& label);
     Sequence TypeFromRight(Label& label);
+    void Strike(char32_t character);
 
     SequenceHandle typing_;
+    float nextKeySound_ = 0;
 };
