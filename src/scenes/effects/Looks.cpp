@@ -173,8 +173,7 @@ ParticleSystem& AddShockVapour(Object& wing) {
     vapour.ConeAngle = 8;
     vapour.Speed = {5, 8};
     vapour.SizeOverLife = Curve::Linear({{0, 0.5f}, {1, 1.2f}});
-    // Over 1, because the flight model seldom asks for more than a fifth of it.
-    vapour.ColorOverLife = {{0, {1, 1, 1, 0}}, {0.25f, {1, 1, 1, 1.3f}}, {1, {1, 1, 1, 0}}};
+    vapour.ColorOverLife = {{0, {1, 1, 1, 0}}, {0.25f, {1, 1, 1, 0.8f}}, {1, {1, 1, 1, 0}}};
     vapour.Additive = Curve::Constant(0.4f);
     return vapour;
 }
