@@ -8,6 +8,7 @@ namespace {
 constexpr const char* Names[GroundSkinCount] = {"GunVehicle", "MissileLauncher", "RadarPost", "GunShip", "MissileShip"};
 constexpr float SinkingSeconds = 10, SmoulderingSeconds = 10;
 constexpr float LightDistance = 110;
+constexpr float BelowTheMast = 0.5f;  // the share of a ship's height that stops rounds
 constexpr float DishSecondsPerTurn = 5;
 constexpr float BurningShade = 0.8f, DeadShade = 0.45f;
 
@@ -73,8 +74,9 @@ GroundModel BuildGroundModel(Object& parent, GroundSkin skin) {
     model.IsShip = skin >= GroundSkin::GunShip;
     model.WreckSeconds = model.IsShip ? SinkingSeconds : SmoulderingSeconds;
     const Vec3 low = baked.Point("low") * Vec3(1, 0, 1), high = baked.Point("high"), seat = baked.Point("pivot");
-    model.BoxCenter = (low + high) / 2.0f;
-    model.BoxSize = high - low;
+    const Vec3 roof = high * Vec3(1, model.IsShip ? BelowTheMast : 1, 1);
+    model.BoxCenter = (low + roof) / 2.0f;
+    model.BoxSize = roof - low;
     for (const auto& fire : baked.All("fire")) model.FirePoints.push_back(fire.Position);
 
     model.Root = &AddModelChild(parent, "Unit");
