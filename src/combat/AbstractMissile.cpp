@@ -10,6 +10,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Screen.h"
 #include "platform/render/ParticleSystem.h"
+#include "ui/hud/effects/GUIHitmanager.h"
 
 namespace {
 
@@ -128,6 +129,7 @@ void AbstractMissile::CheckGoal(Instrument& goal) {
     goal.ApplyDamage(SenderPilot, SenderInstrument, Damage, MissileID);
     SpecialEffects::ShowFXOn(hitsPlayer ? ExplosionSmallPlayer : ExplosionSmall, goal.GetObject(),
                              goal.Velocity() * ExplosionDrift);
+    if (hitsPlayer) GUIHitmanager::HitMissile();
     DestroyMissile();
 }
 

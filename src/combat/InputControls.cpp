@@ -7,6 +7,8 @@
 #include "platform/input/Input.h"
 #include "platform/services/Settings.h"
 #include "ui/GUIManager.h"
+#include "ui/hud/touch/GUILookTouchPad.h"
+#include "ui/hud/touch/GUIMoveTouchPad.h"
 
 namespace {
 
@@ -21,6 +23,8 @@ void InputControls::OnWake() {
 
 void InputControls::Initialize() {
     InputMethod = static_cast<INPUT_METHOD>(Settings::GetInt("InputMethod", 0));
+    Me->LookTouch->SetActive(InputMethod == INPUT_METHOD::TouchLook);
+    Me->JoyTouch->SetActive(InputMethod == INPUT_METHOD::Joystick);
     Calibrate();
 }
 
@@ -52,8 +56,8 @@ void InputControls::OnFrame() {
 
 Vec2 InputControls::ReadSteering() const {
     switch (InputMethod) {
-        case INPUT_METHOD::TouchLook:
-        case INPUT_METHOD::Joystick: break;
+        case INPUT_METHOD::TouchLook: return TouchScale * Vec2(LookTouch->AxisX, LookTouch->AxisY);
+        case INPUT_METHOD::Joystick: return JoyScale * Vec2(JoyTouch->AxisX, JoyTouch->AxisY);
         case INPUT_METHOD::Acceleration: return AccScale * Vec2(MyAcc->AccH, -MyAcc->AccV);
         case INPUT_METHOD::GamePad:
             return KeyboardScale * Vec2(Input::Axis("Horizontal") + Input::Axis("JHorizontal"),

@@ -9,6 +9,7 @@
 #include "platform/core/Animator.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "ui/hud/WidgetStrike.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ void Player::SwitchRig() {
     Camera& camera = *PlayerCamera;
     camera.SetActive(true);
     CockpitPlane->SetActive(camView_ == CameraView::Cockpit);
+    if (WidgetStrike::Me) WidgetStrike::Me->CockpitAlighnment->GetObject().SetActive(camView_ == CameraView::Cockpit);
     FighterCamera->SetActive(camView_ == CameraView::ThirdPerson);
     FreeCamera->SetActive(camView_ == CameraView::FreeInspector);
     // Off first, so that it starts again from rest: the closing flight leaves the model far from the fighter.

@@ -13,6 +13,7 @@
 #include "game/HangarMissile.h"
 #include "game/MissionManager.h"
 #include "platform/render/ParticleSystem.h"
+#include "ui/hud/WidgetStrike.h"
 
 namespace {
 
@@ -26,7 +27,14 @@ constexpr float BareHardpoint = 0.5f;
 
 int& Ammo(int weapon) { return GameManager::Client->missiles_data.at(weapon).Ammo; }
 
-void Spend(int weapon) { --Ammo(weapon); }
+void ShowStock() {
+    if (WidgetStrike::Me) WidgetStrike::Me->UpdateGUIInfo();
+}
+
+void Spend(int weapon) {
+    --Ammo(weapon);
+    ShowStock();
+}
 
 /// An empty slot does not reload.
 void Reload(float& timer, int weapon) {
@@ -71,6 +79,7 @@ void PlayerWeapons::ResetFromDatabase() {
     SecCamEffPercent = 0;
     PrimMissileIdx = SecMissileIdx = 0;
     InputControls::ReleaseButtons();
+    ShowStock();
 }
 
 void PlayerWeapons::OnStep() {

@@ -6,6 +6,7 @@
 #include "combat/effects/SpecialEffects.h"
 #include "game/MissionManager.h"
 #include "platform/audio/AudioSource.h"
+#include "ui/hud/effects/GUIHitmanager.h"
 
 namespace {
 
@@ -58,6 +59,8 @@ void TurretBullet::HitGoalBody(Instrument& goalBody) {
     if (&goalBody != Player::Me) {
         SpecialEffects::ShowFXOn(SpecialEffects::EffectName::TurretSpark, goalBody.GetObject(),
                                  goalBody.Velocity() * SparkDrift);
+    } else {
+        GUIHitmanager::HitTurret();
     }
     goalBody.ApplyDamage(SenderPilot, SenderInstrument, Damage, TurretId);
     // More steps can run before the frame ends, and it must not hit again in those.

@@ -15,6 +15,9 @@
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "ui/GUIManager.h"
+#include "ui/hud/GUIMissileWarning.h"
+#include "ui/hud/GUIOnlineTable.h"
+#include "ui/hud/WidgetStrike.h"
 
 namespace {
 
@@ -102,6 +105,7 @@ void MissionManager::SetUpMatch() {
         if (isLocal(player)) SpawnPlayer(player, false);
     for (const auto& player : OnlinePlayers)
         if (!isLocal(player)) SpawnOnlineAIAirForce(player);
+    tblOnline->Initialize();
     CalcKillTable();
 }
 
@@ -138,7 +142,8 @@ void MissionManager::SpawnPlayerFromProfile() {
 void MissionManager::SpawnPlayer(std::shared_ptr<OnlinePlayer> onlinePlayer, bool insideMission) {
     Player& player = *Player::Me;
     Energy = 1;
-    for (Component* alert : {guiMissileAlert, guiLowAltAlert, guiOutsideAlert}) ShowAlert(alert, false);
+    for (GUIMissileWarning* alert : {guiMissileAlert, guiLowAltAlert, guiOutsideAlert}) alert->HideAlert();
+    WidgetStrike::Me->ResetFromDataBase();
     player.ResetFromDataBase(onlinePlayer->sharedData, TeamPos(onlinePlayer->sharedData.team, onlinePlayer->pos));
     if (!insideMission) {
         player.MyOnlinePlayer = std::move(onlinePlayer);

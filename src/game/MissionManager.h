@@ -14,6 +14,7 @@
 class AIAirForce;
 class AIForce;
 class AIGroundForce;
+class GUIMissileWarning;
 class GUIOnlineTable;
 class Instrument;
 
@@ -51,7 +52,7 @@ public:
     static int RemainingEnemyFighters() { return EnemyFighterSpawned - EnemyFighterKilled; }
     static int RemainingSupports() { return AllyFighterSpawned - AllyFighterKilled; }
 
-    Handle<Component> guiMissileAlert, guiLowAltAlert, guiOutsideAlert;
+    Handle<GUIMissileWarning> guiMissileAlert, guiLowAltAlert, guiOutsideAlert;
     Handle<GUIOnlineTable> tblOnline;
     float OutsideWarningFrac = 1, OutsideCriticalFrac = 1.5f;  ///< of the play area's half-width
     float AlertIntrvl = 1, MissionCheckIntrvl = 5;
@@ -124,7 +125,6 @@ private:
     void SendPosition();
     void CheckMissiles();
     void CheckArea();
-    static void ShowAlert(Component* alert, bool shown);
 
     static void CountDeath(const Instrument& killedIns);
     static void EnemyAirForceIsDead() { ++EnemyKilled, ++EnemyFighterKilled; }

@@ -8,6 +8,7 @@
 #include "platform/core/Animator.h"
 #include "platform/core/Log.h"
 #include "ui/GUIManager.h"
+#include "ui/hud/GUIMissileWarning.h"
 
 namespace {
 
@@ -28,6 +29,8 @@ void MoveToTeamPos(Instrument& fighter) {
     fighter.GetTransform().SetPosition(MissionManager::TeamPos(fighter.MyPilot->Team, fighter.MyOnlinePlayer->pos));
     fighter.GetTransform().SkipInterpolation();
 }
+
+void ShowAlert(GUIMissileWarning& alert, bool shown) { shown ? alert.ShowAlert() : alert.HideAlert(); }
 
 }  // namespace
 
@@ -73,7 +76,7 @@ void MissionManager::SendPosition() {
 
 void MissionManager::CheckMissiles() {
     if (IsDue(LastAlertCheckTime, AlertIntrvl))
-        ShowAlert(guiMissileAlert, !AbstractMissile::HomingOn(*Player::Me).empty());
+        ShowAlert(*guiMissileAlert, !AbstractMissile::HomingOn(*Player::Me).empty());
 }
 
 void MissionManager::CheckArea() {
@@ -90,15 +93,11 @@ void MissionManager::CheckArea() {
         player.GetTransform().LookAt(Vec3(0));
         player.GetTransform().SkipInterpolation();
     }
-    ShowAlert(guiOutsideAlert, outside);
+    ShowAlert(*guiOutsideAlert, outside);
 
     const float height = pos.y - level.TerrainY(pos);
     if (height < 0) player.Kill(nullptr, nullptr, Instrument::NoWeapon);
-    ShowAlert(guiLowAltAlert, !outside && height < LowAltitude);
-}
-
-void MissionManager::ShowAlert(Component* alert, bool shown) {
-    if (alert) alert->SetActive(shown);
+    ShowAlert(*guiLowAltAlert, !outside && height < LowAltitude);
 }
 
 void MissionManager::EndMission(END_REASON reason, END_CAM endCam, float delay) {

@@ -9,6 +9,9 @@
 #include "net/OnlinePlayer.h"
 #include "platform/core/Log.h"
 #include "ui/GUIManager.h"
+#include "ui/hud/GUIOnlineTable.h"
+#include "ui/hud/WidgetStrike.h"
+#include "ui/hud/targets/GUIFightingHUD.h"
 
 namespace {
 
@@ -32,7 +35,10 @@ void MissionManager::SomeOneIsDead(Instrument& killedIns, PilotRef killer, Instr
     const bool playerDied = killed.PilotMode == PILOT::Player;
     const bool isFighter = killedIns.Kind == FORCE_KIND::Air;
     if (!playerDied) CountDeath(killedIns);
-    (void)missileIndex;
+    if (killer)
+        WidgetStrike::ShowKillEffect(killer->Team, killer->Name, killed.Team, killed.Name, missileIndex);
+    else
+        WidgetStrike::ShowKillEffect(killed.Team, "", killed.Team, killed.Name, Instrument::NoWeapon);
 
     if (killer) {
         if (killer->id == player.id) PlayerKilledSth(killedIns);
@@ -66,6 +72,8 @@ void MissionManager::ScoreOnlineKill(Instrument& killedIns, const Pilot& killer)
     if (++TeamScore.at(killer.Team) == (naval ? FleetSize : KillsToWin)) {
         if (!naval) LastKillManager::StartEffect(killedIns);
         EndMission(ourKill ? END_REASON::Victory : END_REASON::Defeat, END_CAM::FarCamera, DecisiveKillSeconds);
+    } else if (OperationUID == TeamOperation) {
+        WidgetStrike::ShowTicketLost(!ourKill);
     }
 }
 
@@ -97,18 +105,23 @@ void MissionManager::PlayerIsDead(const Pilot* killer) {
 }
 
 void MissionManager::PlayerHitSth(float damage) {
-    AddAmount(MissionScore, CeilToInt(CommonDB::ScorePerDamage * damage));
+    const int score = CeilToInt(CommonDB::ScorePerDamage * damage);
+    AddAmount(MissionScore, score);
+    WidgetStrike::ShowPlayerHitEffect(score);
+    GUIFightingHUD::PlayerHitSth();
 }
 
 void MissionManager::PlayerKilledSth(const Instrument& killedInst) {
     const int score = CeilToInt(CommonDB::ScorePerKill * killedInst.MyProps.MaxHitpoint);
     AddAmount(MissionScore, score);
+    WidgetStrike::ShowPlayerKillerEffect(score);
 }
 
 void MissionManager::CalcKillTable() {
     PlayerScores.clear();
     for (const auto& player : OnlinePlayers) PlayerScores.push_back({player, player->Kills});
     std::stable_sort(PlayerScores.begin(), PlayerScores.end());
+    tblOnline->RefreshTable();
 }
 
 int MissionManager::CalcGold4Score() {

@@ -1,9 +1,12 @@
 #include "combat/Player.h"
 #include "combat/UnitProps.h"
 #include "data/CommonDB.h"
+#include "data/GameDic.h"
 #include "game/MissionManager.h"
 #include "game/level/LevelManager.h"
 #include "game/sound/RadioManager.h"
+#include "platform/core/Text.h"
+#include "ui/hud/WidgetStrike.h"
 
 namespace {
 
@@ -38,6 +41,8 @@ void MissionManager::ContinueEndlessMission(bool firstWave) {
 void MissionManager::ShowNextWaveEffect() {
     // The HUD would keep the banner for the next mission.
     if (GameManager::GameMode != GameMODE::Strike) return;
+    WidgetStrike::ShowNextWaveEffect(GUINextWaveEffect::NextWaveID::Endless,
+                                     Format(GameDic::tr(Dic::endless_wave), WaveNo));
 }
 
 void MissionManager::SpawnEndlessEnemies() {

@@ -7,6 +7,7 @@
 #include "net/TarvikDebug.h"
 #include "platform/core/Text.h"
 #include "platform/services/WallClock.h"
+#include "ui/hud/GUINoConnection.h"
 
 namespace {
 
@@ -64,6 +65,7 @@ void PacketManager::SendHead() {
 
 void PacketManager::OnAnswer(const std::shared_ptr<const Packet>& packet, int code, const std::string& text) {
     LogAnswer(*packet, code, text);
+    if (code != StatusOk && packet->PType == PacketType::Online && NoConnection) NoConnection->Show();
     End(packet, code == StatusOk ? Reply(text) : std::nullopt);
 }
 

@@ -120,6 +120,12 @@ public:
     /// Celebrates a gain. The counter follows the balance by itself.
     static void UpdateGUIGold();
 
+    // What a drag or a tap that no screen takes means in the current section, in GUIManagerTouch.cpp.
+
+    /// `smoothAxis` coasts on after the finger has lifted; `exactDelta` is the finger's own way.
+    void FreeTouch_Move(Vec2 smoothAxis, Vec2 exactDelta, Vec2 screenPos);
+    void FreeTouch_Tap(Vec2 screenPos);
+
     // Texts, in GUIManagerText.cpp.
 
     /// In Persian and Arabic, the text with its letters unified, joined and in display order; otherwise unchanged.

@@ -2,7 +2,6 @@
 
 #include "combat/AIForce.h"
 #include "combat/AbstractMissile.h"
-#include "combat/InputControls.h"
 #include "combat/Player.h"
 #include "combat/PlayerFighters.h"
 #include "combat/PlayerWeapons.h"
@@ -83,11 +82,6 @@ void Hold(const Buttons& held) {
     InputFeed::Set(Key::C, held.Flares);
     InputFeed::Set(Key::Q, held.Roll);
     InputFeed::Set(Key::Shift, held.Boost);
-    InputControls::TurretButtonDown = held.Gun;
-    InputControls::PrimMissleButtonDown = held.Missile;
-    InputControls::SecMissleButtonDown = held.Special;
-    InputControls::AntiMissile = held.Flares;
-    InputControls::UserAccBrake = held.Boost;
 }
 
 }  // namespace

@@ -64,7 +64,9 @@ void Pointers::PressShortcuts() {
     // Chosen first and pressed afterwards: a key that closes a box must not also press what the box covered.
     std::vector<Grip> presses;
     for (Shortcut* shortcut : Shortcut::Running()) {
-        Widget* widget = shortcut->WentDown() ? shortcut->GetComponent<Widget>() : nullptr;
+        const auto isItsGrip = [shortcut](const Grip& grip) { return grip.Key == shortcut; };
+        const bool waiting = shortcut->WhileHeld && shortcut->IsHeld() && std::ranges::none_of(grips_, isItsGrip);
+        Widget* widget = shortcut->WentDown() || waiting ? shortcut->GetComponent<Widget>() : nullptr;
         if (!widget) continue;
         const Vec2 center = widget->ScreenRect().Center();
         if (Canvas::WidgetAt(center) == widget) presses.push_back({widget, center, -1, shortcut});

@@ -11,6 +11,8 @@ public:
 
     Key BoundKey;
     PadButton BoundButton;
+    /// A key that is already held presses the widget as soon as it can be reached.
+    bool WhileHeld = false;
 
     bool WentDown() const;
     bool IsHeld() const;

@@ -4,8 +4,8 @@
 #include "data/Configuration.h"
 #include "data/GameDic.h"
 #include "game/GameManager.h"
-#include "scenes/effects/Looks.h"
 #include "game/MainGameObject.h"
+#include "game/MissionManager.h"
 #include "net/PacketManager.h"
 #include "net/ServerManager.h"
 #include "platform/render/Camera.h"
@@ -15,9 +15,11 @@
 #include "scenes/Sound.h"
 #include "scenes/ads/PublisherObjects.h"
 #include "scenes/ads/PublisherScreens.h"
+#include "scenes/effects/Looks.h"
 #include "scenes/gui/GuiScene.h"
 #include "scenes/gui/StartupScreens.h"
 #include "scenes/gui/hangar/HangarScreens.h"
+#include "scenes/gui/hud/HudScreens.h"
 #include "scenes/templates/MissionObjects.h"
 
 namespace {
@@ -76,10 +78,12 @@ void BuildMainScene() {
 
     BuildPublisherObjects();
     BuildSound(CreateMainObject("Sound", Kind::Generic));
-    BuildMissionManager(CreateMainObject("Mission Manager", Kind::MissionManager));
+    Object& missions = CreateMainObject("Mission Manager", Kind::MissionManager);
+    BuildMissionManager(missions);
     BuildStrikeTime(CreateMainObject("Strike Time", Kind::StrikeTimeParent));
 
     GuiScene gui(CreateMainObject("UI Root (3D)", Kind::UIManager));
+    AddHudScreens(gui, *missions.Get<MissionManager>(), *server.GetComponent<PacketManager>());
     AddAllScreens(gui);
     game.Dic = BuildLanguages(root, gui.Mirrored);
 }

@@ -1,0 +1,21 @@
+#pragma once
+
+#include "platform/widgets/Label.h"
+#include "platform/widgets/ProgressBar.h"
+#include "ui/hud/targets/GUIIconLock.h"
+
+/// The marker over one unit.
+class GUITarget : public Component {
+public:
+    Handle<Widget> wdgMe;
+    Handle<Sprite> icnMain, icnLocked, icnGrad;
+    Handle<GUIIconLock> effLock;
+    Handle<Label> lblDistant, lblName;
+    Handle<ProgressBar> prgsHealth;
+
+    void Initialize() {
+        wdgMe = GetComponent<Widget>();
+        GetTransform().SetLocalScale(Vec3(1));
+        effLock->SetPercent(0);
+    }
+};
