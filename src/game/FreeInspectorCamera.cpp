@@ -2,6 +2,8 @@
 
 #include "combat/AIAirForce.h"
 #include "game/MissionManager.h"
+#include "platform/widgets/Label.h"
+#include "ui/mission/WidgetWaiting4Spawn.h"
 
 namespace {
 
@@ -10,7 +12,12 @@ constexpr float AimHeight = 0.8f;
 
 }  // namespace
 
-void FreeInspectorCamera::SetAirForce(AIAirForce& airForce) { MyAirForce = airForce; }
+void FreeInspectorCamera::SetAirForce(AIAirForce& airForce) {
+    MyAirForce = airForce;
+    Label& name = *WidgetWaiting4Spawn::Me->lblAirForce;
+    name.Text = airForce.MyPilot->Name;
+    name.Tint = airForce.IsOnPlayerTeam() ? colAlly : colEnemy;
+}
 
 void FreeInspectorCamera::OnAfterMotion() {
     if (!MyAirForce) {

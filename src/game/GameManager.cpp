@@ -6,6 +6,7 @@
 #include "data/GameDic.h"
 #include "game/MainGameObject.h"
 #include "game/MissionManager.h"
+#include "game/Missions.h"
 #include "net/PacketManager.h"
 #include "net/TarvikAnalytics.h"
 #include "net/TarvikDebug.h"
@@ -23,7 +24,6 @@ namespace {
 constexpr int FrameRate = 60;
 /// The start-up gives the server this long to answer, and goes on whatever it has said.
 constexpr float ProfileStartDelay = 1;
-constexpr int TutorialMission = 15;
 /// A pilot with this score needs no tutorial, even on a device that has never shown it.
 constexpr int VeteranScore = 1000;
 
@@ -100,7 +100,7 @@ void GameManager::MainClientLoadFinished() {
     prevLeague_ = CommonDB::TrophyToLeague(Client->score);
 
     if (TarvikAnalytics::GetTag("tut_finished", 0) != 0 || Client->score >= VeteranScore) return LoadHangar();
-    GUIManager::GoToSection(SECTION::LoadScene, Format("{0}#{1}", MissionManager::StoryOperation, TutorialMission));
+    GUIManager::GoToSection(SECTION::LoadScene, Format("{0}#{1}", MissionManager::StoryOperation, Missions::TutorialMission));
     GUIManager::Me->SplashScreen->SetPercent(1);
     IsOnSplashScreen = false;
 }

@@ -20,6 +20,7 @@
 #include "scenes/gui/StartupScreens.h"
 #include "scenes/gui/hangar/HangarScreens.h"
 #include "scenes/gui/hud/HudScreens.h"
+#include "scenes/gui/mission/MissionScreens.h"
 #include "scenes/templates/MissionObjects.h"
 
 namespace {
@@ -37,6 +38,7 @@ Object& CreateMainObject(std::string name, Kind kind) {
 /// One line for each area of the game.
 void AddAllScreens(GuiScene& gui) {
     AddHangarScreens(gui);
+    AddMissionScreens(gui);
     AddPublisherScreens(gui);
     // Last, so that the toast lies over everything.
     AddStartupScreens(gui);

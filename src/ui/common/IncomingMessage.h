@@ -22,6 +22,7 @@ public:
     void Init();
     static void ShowMessage(int assistant, const std::string& message);
     void HideMessage();
+    static bool IsShowing() { return Me && Me->IsActive(); }
 
 private:
     void OnFrame() override;
