@@ -7,6 +7,7 @@
 #include "combat/UnitProps.h"
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
+#include "game/Missions.h"
 #include "game/level/LevelManager.h"
 #include "net/MatchInfo.h"
 #include "net/OnlinePlayer.h"
@@ -74,7 +75,7 @@ void MissionManager::InitMission() {
     MissionScore = 0;
 
     switch (OperationUID) {
-        case StoryOperation: break;
+        case StoryOperation: Missions::StartCareer(MissionNo); break;
         case EndlessOperation:
             SpawnPlayerFromProfile();
             WaveNo = GameManager::Client->wave;

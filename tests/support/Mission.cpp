@@ -6,10 +6,8 @@
 #include "net/MatchInfo.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Text.h"
-#include "platform/widgets/Widget.h"
 #include "support/Frames.h"
 #include "support/WholeGame.h"
-#include "ui/GUIManager.h"
 
 namespace {
 
@@ -24,30 +22,12 @@ void BuildPlain() {
     level.MaxAltitude = 300;
 }
 
-/// Navigation needs a screen behind each section of a mission, so a blank one stands in for any that is not there.
-void CompleteSections() {
-    auto& rows = GUIManager::Me->SectionStructs;
-    const auto current = GUIManager::CurrentSection - rows.data();
-    using enum SECTION;
-    for (const SECTION section : {StrikeBegin, Strike, Wait4Spawn, StrikeEnding, StrikeEnd}) {
-        if (std::ranges::count(rows, section, &SectionStruct::Section) > 0) continue;
-        World::Build([&] {
-            Object& blank = GUIManager::Me->GetObject().AddChild("Blank");
-            blank.Add<Widget>();
-            rows.push_back({"Blank", section, blank.Add<MenuWidget>()});
-        });
-    }
-    GUIManager::CurrentSection = &rows[current];
-    RunFrames();
-}
-
 PilotRef DecoyPilot(int team) { return std::make_shared<Pilot>("Decoy", "decoy", team, PILOT::AI, AI_MODE::None); }
 
 }  // namespace
 
 void StartMission(const MissionPlan& plan) {
     if (!GameManager::Me || GameManager::IsOnSplashScreen) BootToHangar();
-    CompleteSections();
     if (!plan.RealLevel)
         for (int level = 1; level <= LevelCount; ++level)
             Scenes::Register(Format("Level {0}", level), [] { return SceneRecipe{BuildPlain}; });

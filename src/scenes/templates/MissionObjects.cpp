@@ -3,6 +3,7 @@
 #include "combat/Accelometer.h"
 #include "combat/InputControls.h"
 #include "game/MissionManager.h"
+#include "game/Missions.h"
 #include "scenes/effects/EffectTemplates.h"
 #include "scenes/models/FighterModel.h"
 #include "scenes/templates/AIUnits.h"
@@ -37,6 +38,7 @@ void BuildMissionManager(Object& object) {
     mission.WaveDelay = 6;
     mission.MissionCheckIntrvl = 1;
     mission.AlertIntrvl = 0.25f;
+    object.AddChild("Missions").Add<Missions>();
     // The flight input also reads the back key, so it lives where it is never switched off.
     AddFlightInput(object.AddChild("Flight Input"));
 }

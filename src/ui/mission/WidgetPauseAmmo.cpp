@@ -6,10 +6,10 @@
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "net/PacketManager.h"
-#include "net/Toast.h"
-#include "platform/audio/Audio.h"
 #include "platform/widgets/Slider.h"
+#include "ui/GUIManager.h"
 #include "ui/common/PriceLabel.h"
+#include "ui/hangar/Purchases.h"
 
 namespace {
 
@@ -53,14 +53,11 @@ void WidgetPauseAmmo::PriceRows() {
 }
 
 void WidgetPauseAmmo::btnBuyAmmo_Clicked() {
-    if (GameManager::Client->gold < TotalBuyGold) {
-        Toast(Dic::not_enough_gold);
-    } else {
-        for (int kind = 0; kind < KindCount; ++kind)
-            if (Rows[kind].Packs > 0) PacketManager::MissileBuyAmmo(WeaponOf(kind), Rows[kind].Packs);
-        if (TotalBuyGold > 0) Audio::PlayInterface("ui_buy");
-        GUIManager::GoBacK();
-    }
+    if (GameManager::Client->gold < TotalBuyGold) return RefuseForLackOfGold();
+    for (int kind = 0; kind < KindCount; ++kind)
+        if (Rows[kind].Packs > 0) PacketManager::MissileBuyAmmo(WeaponOf(kind), Rows[kind].Packs);
+    if (TotalBuyGold > 0) ConfirmPurchase();
+    GUIManager::GoBacK();
 }
 
 void WidgetPauseAmmo::Reset() {

@@ -5,9 +5,10 @@
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "game/MissionManager.h"
-#include "net/Toast.h"
 #include "platform/widgets/Button.h"
+#include "ui/GUIManager.h"
 #include "ui/common/PriceLabel.h"
+#include "ui/hangar/Purchases.h"
 
 namespace {
 
@@ -55,8 +56,9 @@ void WidgetWaiting4Spawn::btnSpawnedFree_Clicked() {
 void WidgetWaiting4Spawn::btnSpawnedPaid_Clicked() {
     if (!CanRespawn()) return;
     int& gold = GameManager::Client->gold;
-    if (gold < RespawnCost) return Toast(Dic::not_enough_gold);
+    if (gold < RespawnCost) return RefuseForLackOfGold();
     // The new balance is pushed with the mission's results.
     TakeAmount(gold, RespawnCost);
+    ConfirmPurchase();
     btnSpawnedFree_Clicked();
 }

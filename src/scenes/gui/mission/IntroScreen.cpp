@@ -31,6 +31,7 @@ void AddTitle(WidgetStrikeBegin& screen, Parent parent) {
     description.VerticalAlignment = Label::VerticalAlign::Top;
     screen.lblDescription = description.GetObject().Add<GUITypeWrite>();
     screen.lblDescription->Delay = 0.02f;
+    screen.lblDescription->KeySound = "typewriter";
 }
 
 void AddLogos(WidgetStrikeBegin& screen) {
@@ -46,7 +47,8 @@ void AddLogos(WidgetStrikeBegin& screen) {
     AddSprite(game, "Halo", "glow", {Spot::Center, {0, 0}, {1300, 460}}, Rgb(0x2A6AA8, 0.45f));
     AddEmbers(game, {Spot::Center, {0, -160}, {1000, 200}}, Faded(Amber, 0.7f));
     Sprite& wordmark = AddIcon(game, "Wordmark", "wordmark", Placement::Free({0, 0}, {720, 180}));
-    AnimateOnShow(game, 5, [&wordmark](float t) { wordmark.GetTransform().SetLocalScale(Vec3(Lerp(0.92f, 1.05f, t))); });
+    AnimateOnShow(game, 5,
+                  [&wordmark](float t) { wordmark.GetTransform().SetLocalScale(Vec3(Lerp(0.92f, 1.05f, t))); });
     screen.texLogo = game;
 }
 
@@ -63,10 +65,13 @@ void AddWaveBadge(WidgetStrikeBegin& screen, Parent parent) {
 
     // The badge fades with its number.
     constexpr float Showing = 6, Spreading = 0.5f;
-    AnimateOnShow(badge, Showing, [wings, &badge, &number, ease = Curve::EaseOut()](float t) {
-        wings.Spread(ease(t * Showing / Spreading));
-        badge.Alpha = number.Alpha;
-    }, 0, "ui_stamp");
+    AnimateOnShow(
+        badge, Showing,
+        [wings, &badge, &number, ease = Curve::EaseOut()](float t) {
+            wings.Spread(ease(t * Showing / Spreading));
+            badge.Alpha = number.Alpha;
+        },
+        0, "ui_stamp");
     screen.waveEffects = {AddShockwave(panel, Placement::Free({0, 0}, Vec2(460)), Amber).GetObject(),
                           AddSparkBurst(panel, Placement::Free({0, 0}, Vec2(40)), Amber).GetObject()};
 }

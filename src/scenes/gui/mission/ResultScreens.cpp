@@ -49,7 +49,8 @@ GUIStrikeEndWings& AddTitle(Parent parent) {
     Widget& badge = AddGroup(holder, "Badge", Placement::Free({0, CrestHeight}, {0, 0}));
     const WingPair wings = AddWings(badge, 46, 250, White);
     Sprite& crest = AddIcon(badge, "Crest", "shield_plain", Placement::Free({0, 0}, Vec2(148)));
-    Label& text = Outlined(AddLabel(holder, "Outcome", "", TextStyle::Display, Placement::Free({0, TitleHeight}, {900, 80})));
+    Label& text =
+        Outlined(AddLabel(holder, "Outcome", "", TextStyle::Display, Placement::Free({0, TitleHeight}, {900, 80})));
     title.lblTitle = text;
 
     // It waits for the screen to fade in, then the crest lands and the wings open.
@@ -74,16 +75,22 @@ GUIStrikeEndWings& AddTitle(Parent parent) {
     };
     holder.GetObject().Add<Animator>().States = {
         {.Name = "Idle", .Pose = [pose](float) { pose(0); }},
-        {.Name = "Start", .Duration = Ends, .Pose = pose, .Trigger = "start", .Entered = dress,
+        {.Name = "Start",
+         .Duration = Ends,
+         .Pose = pose,
+         .Trigger = "start",
+         .Entered = dress,
          .Cues = {{Lands, land}, {Ends, [&title] { title.AnimationFinished(); }}}}};
     return title;
 }
 
 Label& AddLeaguePrize(GuiScene& gui, Parent parent) {
     Widget& line = AddGroup(parent, "League Prize Line", {Spot::Center, {0, 78}, {0, 0}});
-    Label& prize = AddLabel(line, "League Prize", "", TextStyle::Heading, Placement::Free({130, 0}, {160, 40}), Align::Left, Amber);
+    Label& prize = AddLabel(line, "League Prize", "", TextStyle::Heading, Placement::Free({130, 0}, {160, 40}),
+                            Align::Left, Amber);
     AddIcon(Outlined(prize), "Coin", "icon_gold", {Spot::Left, {-42, 0}, Vec2(34)});
-    Outlined(AddLabel(prize, "Caption", "%results_league_prize%", TextStyle::Value, {Spot::Left, {-356, 0}, {300, 40}}, Align::Right));
+    Outlined(AddLabel(prize, "Caption", "%results_league_prize%", TextStyle::Value, {Spot::Left, {-356, 0}, {300, 40}},
+                      Align::Right));
     StampOnShow(prize, 0, "ui_coins");
     gui.Mirror(line);
     return prize;
@@ -104,13 +111,15 @@ struct Card {
 
 Card AddCard(Widget& page, int index, int count, const std::string& name, std::string icon, std::string caption,
              Color color) {
-    Sprite& panel = AddPanel(page, name + " Card", Placement::BottomRow(0, CardHeight).Cell(index, count), PanelStyle::Card);
+    Sprite& panel =
+        AddPanel(page, name + " Card", Placement::BottomRow(0, CardHeight).Cell(index, count), PanelStyle::Card);
     AddSprite(panel, "Glow", "glow", {Spot::Top, {0, 4}, {180, 116}}, Faded(color, 0.3f));
     Sprite& picture = AddIcon(panel, "Icon", std::move(icon), Placement::Row(12, 84, 20));
     AddLabel(panel, "Caption", std::move(caption), TextStyle::Caption, Placement::Row(98, 28, 10));
     AddDivider(panel, Placement::BottomRow(0, 3, 12), color);
     Widget& place = AddGroup(panel, "Place", Placement::BottomRow(12, 48));
-    Label& number = AddLabel(place, name, "", TextStyle::Title, Placement::Free({0, 0}, {170, 48}), Align::Center, color);
+    Label& number =
+        AddLabel(place, name, "", TextStyle::Title, Placement::Free({0, 0}, {170, 48}), Align::Center, color);
     return {panel, picture, number};
 }
 
@@ -131,8 +140,9 @@ void AddReportPage(WidgetStrikeEnded& screen, Parent pages) {
         // A spinner keeps the number's place until it has been counted.
         Widget& counting = AddGroup(card.Panel, "Counting", Placement::BottomRow(12, 48));
         AddSpinner(counting, "Spinner", {Spot::Center, {0, 0}, Vec2(32)}, Muted);
-        AnimateOnShow(counting, 1, [&counting, &number = card.Number](float) { counting.Alpha = number.IsActive() ? 0 : 1; });
-        StampOnShow(card.Number, 0, "ui_stamp");
+        AnimateOnShow(counting, 1,
+                      [&counting, &number = card.Number](float) { counting.Alpha = number.IsActive() ? 0 : 1; });
+        StampOnShow(card.Number, 0, "counter_tick");
         return card.Number;
     };
     screen.lblKills = addNumber("Kills", "stat_kills", "%results_kills%", Cyan);
@@ -156,7 +166,8 @@ void AddSuppliesPage(WidgetStrikeEnded& screen, Parent pages) {
 
 void AddPages(GuiScene& gui, WidgetStrikeEnded& screen, Parent parent) {
     constexpr float BandHalf = 138;
-    Widget& band = AddGroup(parent, "Scores", {{0}, {0.5f, PagesHeight - BandHalf}, {1}, {0.5f, PagesHeight + BandHalf}});
+    Widget& band =
+        AddGroup(parent, "Scores", {{0}, {0.5f, PagesHeight - BandHalf}, {1}, {0.5f, PagesHeight + BandHalf}});
     screen.sprMainScoresBack = AddSprite(band, "Scores Back", Atlas::Solid, Placement::Fill(), Night);
     AddDivider(*screen.sprMainScoresBack, Placement::Row(0, 2), Cyan);
     AddDivider(*screen.sprMainScoresBack, Placement::BottomRow(0, 2), Cyan);
@@ -171,8 +182,10 @@ void AddPages(GuiScene& gui, WidgetStrikeEnded& screen, Parent parent) {
 
     const float aside = PageSize.x / 2 + Margin + Touch / 2;
     const Vec2 size{Touch, 96};
-    Button& left = AddIconButton(band, "Btn Left", "icon_left", {Spot::Center, {-aside, -20}, size}, [&screen] { screen.btnLeft_Clicked(); });
-    Button& right = AddIconButton(band, "Btn Right", "icon_right", {Spot::Center, {aside, -20}, size}, [&screen] { screen.btnRight_Clicked(); });
+    Button& left = AddIconButton(band, "Btn Left", "icon_left", {Spot::Center, {-aside, -20}, size},
+                                 [&screen] { screen.btnLeft_Clicked(); });
+    Button& right = AddIconButton(band, "Btn Right", "icon_right", {Spot::Center, {aside, -20}, size},
+                                  [&screen] { screen.btnRight_Clicked(); });
     left.GetObject().Add<Shortcut>(Key::Left, PadButton::Left);
     right.GetObject().Add<Shortcut>(Key::Right, PadButton::Right);
     screen.btnLeftRight = {left, right};
@@ -180,17 +193,20 @@ void AddPages(GuiScene& gui, WidgetStrikeEnded& screen, Parent parent) {
 
 void AddActions(GuiScene& gui, WidgetStrikeEnded& screen, Parent parent) {
     Widget& row = AddGroup(parent, "Actions", {Spot::Center, {0, -286}, {680, ButtonHeight}});
-    Button& again = AddButton(row, "Btn Play Again", "%results_again%", ButtonStyle::Secondary, Placement::Fill().Cell(0, 2, Margin),
-                              [&screen] { screen.btnPlayAgain_Clicked(); }, "icon_refresh");
+    Button& again = AddButton(
+        row, "Btn Play Again", "%results_again%", ButtonStyle::Secondary, Placement::Fill().Cell(0, 2, Margin),
+        [&screen] { screen.btnPlayAgain_Clicked(); }, "icon_refresh");
     BindKeys(again, Key::R, PadButton::Y);
-    Button& hangar = AddButton(row, "Btn To Hangar", "%results_hangar%", ButtonStyle::Primary, Placement::Fill().Cell(1, 2, Margin),
-                               [&screen] { screen.btnToHangar_Clicked(); }, "icon_home");
+    Button& hangar = AddButton(
+        row, "Btn To Hangar", "%results_hangar%", ButtonStyle::Primary, Placement::Fill().Cell(1, 2, Margin),
+        [&screen] { screen.btnToHangar_Clicked(); }, "icon_home");
     BindKeys(hangar, Key::Enter, PadButton::A);
     hangar.GetObject().Add<Shortcut>(Key::Escape, PadButton::B);
     screen.btnPlayAgain = again;
     screen.btnToHangar = hangar;
 
-    Label& hint = Outlined(AddLabel(row, "Hurry Hint", "%results_hurry%", TextStyle::Caption, Placement::Row(0, 32), Align::Center, Text));
+    Label& hint = Outlined(
+        AddLabel(row, "Hurry Hint", "%results_hurry%", TextStyle::Caption, Placement::Row(0, 32), Align::Center, Text));
     AddKeyHint(hint, Key::Space, PadButton::RT, Spot::Bottom, {0, -20});
     AddPulse(hint, 2, 0.55f);
     screen.objHurryHint = hint.GetObject();
