@@ -44,11 +44,6 @@ const Verb autopilotVerb("autopilot on|gun|missiles|chase|off: flies and fights 
                              Driver::EveryFrame("autopilot", [weapons] { Autopilot::Fly(weapons); });
                          });
 
-const Verb cameraVerb("camera chase|cockpit", [](const Args& args) {
-    using enum Player::CameraView;
-    Player::SetCamView(Choose<Player::CameraView>({{"chase", ThirdPerson}, {"cockpit", Cockpit}}, args.Text(0)));
-});
-
 float PlayersMissiles() {
     return static_cast<float>(std::ranges::count_if(World::FindWithTag(AbstractMissile::Tag), [](const Object* object) {
         return object->Get<AbstractMissile>()->SenderInstrument == Player::Me;
