@@ -39,9 +39,11 @@ void AddLogos(WidgetStrikeBegin& screen) {
     Widget& logos = AddGroup(screen, "Logos");
     screen.objTutorial = logos.GetObject();
     screen.backTutorial = AddSprite(logos, "Backing", Atlas::Solid, Placement::Fill(), Night);
-    screen.texTarvikGames = AddIcon(logos, "Studio", "emblem", {Spot::Center, {0, 40}, {480, 360}});
+    Sprite& studio = AddIcon(logos, "Studio", "studio_mark", {Spot::Center, {0, 90}, Vec2(220)});
+    AddLabel(studio, "Name", "TARVIK GAMES", TextStyle::Title, {Spot::Bottom, {0, -64}, {600, 52}}).Tracking = 0.3f;
+    screen.texTarvikGames = studio;
     screen.lblPresents = AddLabel(logos, "Presents", "%intro_presents%", TextStyle::Heading,
-                                  {Spot::Center, {0, -170}, {600, 44}}, Align::Center, Muted);
+                                  {Spot::Center, {0, -124}, {600, 44}}, Align::Center, Muted);
 
     Widget& game = AddGroup(logos, "Game Logo");
     AddSprite(game, "Halo", "glow", {Spot::Center, {0, 0}, {1300, 460}}, Rgb(0x2A6AA8, 0.45f));

@@ -99,7 +99,7 @@ Label& AddLeaguePrize(GuiScene& gui, Parent parent) {
 Widget& AddPage(Parent pages, int number, const char* heading) {
     Widget& page = AddGroup(pages, Format("Page {0}", number),
                             Placement::Free({PageStride * static_cast<float>(number), 0}, PageSize));
-    AddLabel(page, "Heading", heading, TextStyle::Value, Placement::Row(0, 32), Align::Center, Cyan);
+    Outlined(AddLabel(page, "Heading", heading, TextStyle::Value, Placement::Row(0, 32), Align::Center, Cyan));
     return page;
 }
 
