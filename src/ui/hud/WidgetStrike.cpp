@@ -74,6 +74,11 @@ void WidgetStrike::SetData(const std::string& data) {
 
 void WidgetStrike::ResetFromDataBase() {
     for (Label* score : lblScores) score->Text = "0";
+    // What is waiting outlasts a respawn, but not its mission.
+    if (GameManager::GameMode == GameMODE::StrikeBegining) {
+        NextWaveEffects = {};
+        KillEffects = {};
+    }
     btnAnimissileEndless->SetActive(false);
     btnAnimissileOnline->SetActive(false);
 

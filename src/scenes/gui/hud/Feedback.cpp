@@ -25,17 +25,17 @@ GUIHitEffect& AddCrack(Widget& layer, int index) {
 }
 
 void AddWaveBanner(Widget& layer, WidgetStrike& screen) {
-    Widget& group = AddGroup(layer, "Wave Banner", Around({0.5f, 0.79f}, Vec2(0)));
+    Widget& group = AddGroup(layer, "Wave Banner", Around(Spot::Top, Vec2(0), {0, -110}));
     auto& banner = group.GetObject().Add<GUINextWaveEffect>();
     banner.icnGlow = AddSprite(group, "Glow", "glow", Placement::Free({0, 0}, {420, 150}), Amber);
     banner.icnGlow->Additive = true;
-    banner.icnMain = AddSprite(group, "Emblem", "", Placement::Free({0, 0}, {256, 80}));
+    banner.icnMain = AddSprite(group, "Emblem", "", Placement::Free({0, 0}, {208, 65}));
     Sprite& band =
-        AddSprite(*banner.icnMain, "Band", "fade_sides", Placement::Free({0, -74}, {560, 64}), Faded(Night, 0.75f));
+        AddSprite(*banner.icnMain, "Band", "fade_sides", Placement::Free({0, -60}, {520, 54}), Faded(Night, 0.75f));
     AddDivider(band, Placement::Row(0, 2), Amber);
     AddDivider(band, Placement::BottomRow(0, 2), Amber);
     banner.lblText = Outlined(AddLabel(band, "Text", "", TextStyle::Display, Placement::Fill(100, 0, 100, 0)));
-    banner.lblText->FontSize = 46;
+    banner.lblText->FontSize = 40;
     banner.SpeedMltplyr = 1.8f;
     banner.GlowCurve = Curve::Smooth({{0, 0}, {0.5f, 0.9f}, {1.6f, 0.3f}, {4.2f, 0.3f}, {5, 0}});
     banner.AlphaCurve = Curve::Smooth({{0, 0}, {0.4f, 1}, {4.3f, 1}, {5, 0}});
@@ -46,7 +46,7 @@ void AddWaveBanner(Widget& layer, WidgetStrike& screen) {
 }
 
 void AddKillReward(Widget& layer, WidgetStrike& screen) {
-    Widget& place = AddGroup(layer, "Kill Reward", Around({0.5f, 0.5f}, Vec2(0), {230, 70}));
+    Widget& place = AddGroup(layer, "Kill Reward", Around({0.5f, 0.5f}, Vec2(0), {290, 50}));
     Widget& shaken = AddGroup(place, "Shaken", Placement::Free({0, 0}, {0, 0}));
     auto& reward = shaken.GetObject().Add<GUIKillEffect>();
     reward.icnGlow = AddSprite(shaken, "Glow", "glow", Placement::Free({0, 0}, {260, 130}), Amber);
@@ -78,7 +78,7 @@ GUIHitScore& BuildHitScore(Object& object) {
 
 GUIMissileWarning& AddAlert(Widget& stack, const char* name, const char* text, float down, Color color,
                             const char* clip) {
-    Sprite& panel = AddPanel(stack, name, Placement::Free({0, -down}, {340, 44}));
+    Sprite& panel = AddPanel(stack, name, Placement::Free({0, -down}, {340, 42}));
     auto& alert = panel.GetObject().Add<GUIMissileWarning>();
     Sprite& rim = AddPanel(panel, "Rim", Placement::Fill(), PanelStyle::Outline);
     Label& label = AddLabel(panel, "Text", text, TextStyle::Value, Placement::Fill(14, 4, 14, 4));
@@ -110,10 +110,11 @@ void AddAnnouncements(Widget& layer, WidgetStrike& screen) {
 }
 
 void AddAlerts(GuiScene& gui, Widget& layer, MissionManager& mission) {
-    Widget& stack = AddGroup(layer, "Alerts", Around(Spot::Top, Vec2(0), {0, -146}));
+    // Below the wave banner, and above the reticle.
+    Widget& stack = AddGroup(layer, "Alerts", Around(Spot::Top, Vec2(0), {0, -222}));
     mission.guiMissileAlert = AddAlert(stack, "Missile Alert", "%hud_alert_missile%", 0, Red, "warning_missile");
     // These two never show together.
-    mission.guiLowAltAlert = AddAlert(stack, "Altitude Alert", "%hud_alert_low%", 50, Red, "warning_area");
-    mission.guiOutsideAlert = AddAlert(stack, "Area Alert", "%hud_alert_outside%", 50, Amber, "warning_area");
+    mission.guiLowAltAlert = AddAlert(stack, "Altitude Alert", "%hud_alert_low%", 46, Red, "warning_area");
+    mission.guiOutsideAlert = AddAlert(stack, "Area Alert", "%hud_alert_outside%", 46, Amber, "warning_area");
     gui.Mirror(stack);
 }

@@ -24,7 +24,6 @@ Widget& AddOperation(Widget& top, const char* name, float width) {
     return AddGroup(top, name, {Spot::Top, {0, -HudMargin}, {width, PanelHeight}});
 }
 
-/// The label is as narrow as its number, so that it pops about its own middle.
 void AddScore(Widget& holder, WidgetStrike& screen) {
     AddIcon(holder, "Trophy", "icon_trophy", {Spot::Left, {12, 0}, Vec2(28)});
     screen.lblScores.push_back(Outlined(
@@ -133,7 +132,7 @@ GUIOnlineTableItem& BuildTableRow(Object& object) {
     auto& strip = object.Add<Sprite>();
     strip.SetSize({168, 23});
     strip.SpriteName = Atlas::Solid;
-    strip.Tint = Faded(Night, 0.62f);
+    strip.Tint = Faded(Night, 0.78f);
     auto& row = object.Add<GUIOnlineTableItem>();
     row.lblName = AddLabel(strip, "Name", "", TextStyle::Small, Placement::Fill(8, 0, 32, 0), Align::Left);
     row.lblName->Tracking = 0;
@@ -151,7 +150,7 @@ GUIKillItem& BuildFeedLine(Object& object) {
     auto& strip = object.Add<Sprite>();
     strip.SetSize({2 * NameWidth + 56, 30});
     strip.SpriteName = Atlas::Solid;
-    strip.Tint = Faded(Night, 0.55f);
+    strip.Tint = Faded(Night, 0.7f);
     auto& line = object.Add<GUIKillItem>();
     line.gradKiller = AddSprite(strip, "Killer Side", "fade_right", {Spot::Left, {0, 0}, {NameWidth, 30}});
     line.gradKilled = AddSprite(strip, "Killed Side", "fade_right", {Spot::Right, {0, 0}, {NameWidth, 30}});

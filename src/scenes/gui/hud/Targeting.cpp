@@ -13,15 +13,15 @@ namespace {
 
 const Color Phosphor = Rgb(0x9CFFC4), Hostile = Rgb(0xFF4238);
 constexpr int ChaseSegments = 12;
-constexpr float RadarSide = 168, RadarUnitsPerMetre = 0.11f;
+constexpr float RadarSide = 168, RadarUnitsPerMetre = 0.115f;
 
 Template<GUITarget> Marker(const char* sprite) {
     return [sprite](Object& object) -> GUITarget& {
         object.Name = "Marker";
         Around(Vec2(-1), Vec2(0)).Apply(object.Add<Widget>());
         auto& marker = object.Add<GUITarget>();
-        marker.icnGrad = AddSprite(object, "Backdrop", "fade_sides", Placement::Free({0, 32}, {76, 10}));
-        auto& health = AddPlaced<ProgressBar>(object, "Health", Placement::Free({0, 32}, {42, 6}));
+        marker.icnGrad = AddSprite(object, "Backdrop", "hud_marker_back", Placement::Free({0, 29}, {64, 24}));
+        auto& health = AddPlaced<ProgressBar>(object, "Health", Placement::Free({0, 34}, {42, 6}));
         health.SpriteName = Atlas::Solid;
         health.Tint = Faded(Night, 0.8f);
         health.Foreground = AddSprite(health, "Fill", Atlas::Solid, Placement::Fill(1), Text);
@@ -34,10 +34,10 @@ Template<GUITarget> Marker(const char* sprite) {
         marker.effLock->curvScale = Curve::Smooth({{0, 2.2f}, {1, 0.85f}});
 
         marker.lblName =
-            AddLabel(object, "Name", "", TextStyle::Small, Placement::Free({0, 50}, {220, 24}), Align::Center, White);
-        marker.lblName->OutlineWidth = 1.2f;
+            AddLabel(object, "Name", "", TextStyle::Small, Placement::Free({0, 52}, {220, 24}), Align::Center, White);
+        marker.lblName->OutlineWidth = 1.8f;
         marker.lblDistant =
-            Outlined(AddLabel(object, "Distance", "", TextStyle::Small, Placement::Free({0, -40}, {90, 24})));
+            Outlined(AddLabel(object, "Distance", "", TextStyle::Small, Placement::Free({0, -38}, {90, 24})));
         marker.lblDistant->FontSize = 18;
         return marker;
     };
@@ -45,7 +45,6 @@ Template<GUITarget> Marker(const char* sprite) {
 
 GUIDFC& AddChaseRing(Widget& layer) {
     Sprite& back = AddSprite(layer, "Chase Ring", "hud_chase_back", Around(Spot::Center, Vec2(200)));
-    back.Alpha = 0.8f;
     back.GetTransform().SetLocalScale(Vec3(0));
     auto& ring = back.GetObject().Add<GUIDFC>();
     ring.wdgMe = back;

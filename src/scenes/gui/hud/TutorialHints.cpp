@@ -105,12 +105,13 @@ void AddMissileHint(Widget& button, WidgetStrike& screen) {
 
     // It points through the gap between the roll and the boost.
     Widget& callout = AddGroup(button, "Missile Hint", Placement::Free({0, 0}, {0, 0}));
-    Sprite& arrow = AddSprite(callout, "Arrow", "hud_arrow", Placement::Free({-84, 40}, Vec2(52)), Amber);
+    Sprite& arrow = AddSprite(callout, "Arrow", "hud_arrow", Placement::Free({-78, 42}, Vec2(48)), Amber);
     arrow.GetTransform().SetLocalEuler({0, 0, -112});
     Sprite& plate = AddPanel(callout, "Plate", Placement::Free({-226, 66}, {210, 48}), PanelStyle::Selected);
     AddLabel(plate, "Text", "%hud_hint_fire%", TextStyle::Value, Placement::Fill(12, 4, 12, 4));
     Loop(callout, 0.9f, [](Transform& transform, float phase) {
         transform.SetLocalPosition(Vec3(-6, 2, 0) * std::sin(phase * 2 * Pi));
     });
+    button.GetObject().Find("Key Hint")->BringToFront();
     screen.tutMissileEffects = {ripple.GetObject(), callout.GetObject()};
 }
