@@ -4,7 +4,6 @@
 #include "drive/Verbs.h"
 #include "platform/services/Settings.h"
 #include "support/Mission.h"
-#include "ui/common/GUITypeWrite.h"
 #include "ui/hud/WidgetStrike.h"
 #include "ui/hud/effects/GUIHitmanager.h"
 #include "combat/PlayerWeapons.h"
@@ -55,11 +54,8 @@ const Verb requestVerb("request PATH: asks the server, as an operation that need
     PacketManager::AddPacket(Packet::Get(PacketType::Online, args.Text(0), {}));
 });
 
-const Verb hintsVerb("hints: shows the tutorial's hints and an objective", [](const Args&) {
-    WidgetStrike& screen = *WidgetStrike::Me;
-    screen.tutHand->SetActive(true);
-    for (Object* hint : screen.tutMissileEffects) hint->SetActive(true);
-    screen.lblMissionObjective->SetText("Turn, climb and dive");
+const Verb hintsVerb("hints: points out the missile button, as the tutorial does after the first lock", [](const Args&) {
+    for (Object* hint : WidgetStrike::Me->tutMissileEffects) hint->SetActive(true);
 });
 
 const Verb steeringVerb("steering METHOD: takes up that way of steering, 0 to 3", [](const Args& args) {

@@ -40,6 +40,7 @@ void StartMission(const MissionPlan& plan) {
     if (plan.EmptySky) MissionManager::Me->FirstWaveDelay = Never;
 
     EnterMission(plan.Operation, plan.MissionNo);
+    RunFrames(2);  // the intro cannot be sent away before it has begun to show
     Player::Me->MyPilot->IsReady = true;
     if (!RunUntil([] { return GameManager::GameMode == GameMODE::Strike; }))
         throw std::runtime_error("the fight never began");

@@ -118,12 +118,7 @@ void WidgetStrike::OnScreenFrame() {
     StartWaitingEffects();
     if (Player::CamView() == Player::CameraView::Cockpit)
         CockpitAlighnment->SetLocalEuler({0, 0, CockpitTilt * player.PlayerCamera->GetTransform().Right().y});
-
-    // A hit has to show at once; the counters can wait for the pulse.
-    if (UpdateOnSecond)
-        UpdateGUIInfo();
-    else
-        ShowHealth();
+    if (UpdateOnSecond) UpdateGUIInfo();
 }
 
 void WidgetStrike::ShowHealth() {

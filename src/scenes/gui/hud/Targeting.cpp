@@ -11,7 +11,7 @@ using namespace Theme;
 
 namespace {
 
-const Color Phosphor = Rgb(0x9CFFC4), Hostile = Rgb(0xFF4238);
+const Color Phosphor = Rgb(0x9CFFC4), Hostile = Rgb(0xF02A22);
 constexpr int ChaseSegments = 12;
 constexpr float RadarSide = 168, RadarUnitsPerMetre = 0.115f;
 
@@ -35,7 +35,8 @@ Template<GUITarget> Marker(const char* sprite) {
 
         marker.lblName =
             AddLabel(object, "Name", "", TextStyle::Small, Placement::Free({0, 52}, {220, 24}), Align::Center, White);
-        marker.lblName->OutlineWidth = 1.8f;
+        marker.lblName->OutlineWidth = 1.6f;
+        marker.lblName->FontSize = 18;
         marker.lblDistant =
             Outlined(AddLabel(object, "Distance", "", TextStyle::Small, Placement::Free({0, -38}, {90, 24})));
         marker.lblDistant->FontSize = 18;
@@ -101,7 +102,7 @@ void AddTargeting(Widget& layer, WidgetStrike& screen, Label& salvoReady) {
     hud.colLocked = Hostile;
     hud.colSecLocked = Amber;
     hud.colNotLocked = Rgb(0xFFE2DC);
-    hud.colSupport = Rgb(0x22B4F0);
+    hud.colSupport = Rgb(0x12A2E8);
     hud.BlinkCurve = Curve::Smooth({{0, 1}, {0.45f, 1}, {0.6f, 0.35f}, {0.75f, 1}}).Looping();
     hud.curvNameScale = Curve::Linear({{0.4f, 0.85f}, {1, 1}});
     hud.curvNameAlpha = Curve::Linear({{0.4f, 0}, {0.6f, 1}});
