@@ -150,6 +150,9 @@ void WidgetStrike::ShowScores() {
 
     const int team = Player::Me->MyPilot->Team;
     switch (MissionManager::OperationUID) {
+        case MissionManager::StoryOperation:
+            objStory->Get<Widget>()->Alpha = lblMissionObjective->DesText.empty() ? 0 : 1;
+            break;
         case MissionManager::EndlessOperation:
             lblWaves->Text = Format(GameDic::tr(Dic::wave_name), MissionManager::WaveNo);
             break;

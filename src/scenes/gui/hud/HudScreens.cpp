@@ -70,7 +70,8 @@ void AddFreeTouch(Widget& layer) {
 
 GUINoConnection& AddNoConnectionSign(GuiScene& gui) {
     constexpr int Bars = 4;
-    Sprite& panel = AddPanel(gui.Overlays, "No Connection", {Spot::Top, {0, -TopBarHeight - 40}, {240, 44}});
+    // In a corner: its time stands still while the game is paused, and it must not cover a message for that long.
+    Sprite& panel = AddPanel(gui.Overlays, "No Connection", {Spot::BottomLeft, {8, 8}, {240, 44}});
     AddPanel(panel, "Rim", Placement::Fill(), PanelStyle::Outline).Tint = Faded(Red, 0.8f);
     auto& sign = panel.GetObject().Add<GUINoConnection>();
     for (int index = 0; index < Bars; ++index) {
