@@ -26,8 +26,12 @@ Widget& AddOperation(Widget& top, const char* name, float width) {
 
 void AddScore(Widget& holder, WidgetStrike& screen) {
     AddIcon(holder, "Trophy", "icon_trophy", {Spot::Left, {12, 0}, Vec2(28)});
-    screen.lblScores.push_back(Outlined(
-        AddLabel(holder, "Score", "0", TextStyle::Value, Placement::Fill(42, 4, 10, 4), Align::Center, Amber)));
+    // Set large and shown at half size, so that it stays sharp when a hit makes it swell.
+    Widget& place = AddGroup(holder, "Place", Placement::Fill(42, 4, 10, 4));
+    place.GetTransform().SetLocalScale(Vec3(0.5f));
+    Label& score = AddLabel(place, "Score", "0", TextStyle::Value, Placement::Free({0, 0}, {160, 64}), Align::Center, Amber);
+    score.FontSize = 44;
+    screen.lblScores.push_back(Outlined(score));
 }
 
 void AddStory(Widget& top, WidgetStrike& screen) {

@@ -27,11 +27,11 @@ Template<GUITarget> Marker(const char* sprite) {
         health.Foreground = AddSprite(health, "Fill", Atlas::Solid, Placement::Fill(1), Text);
         marker.prgsHealth = health;
         marker.icnMain = AddSprite(object, "Frame", sprite, Placement::Free({0, 0}, Vec2(56)));
-        marker.icnLocked = AddSprite(object, "Locked", "hud_locked", Placement::Free({0, 0}, Vec2(48)), Hostile);
+        marker.icnLocked = AddSprite(object, "Locked", "hud_locked", Placement::Free({0, 0}, Vec2(60)), Hostile);
 
         Sprite& lock = AddSprite(object, "Lock", "hud_lock", Placement::Free({0, 0}, Vec2(72)), Amber);
         marker.effLock = lock.GetObject().Add<GUIIconLock>();
-        marker.effLock->curvScale = Curve::Smooth({{0, 2.2f}, {1, 0.85f}});
+        marker.effLock->curvScale = Curve::Smooth({{0, 2.2f}, {1, 1}});
 
         marker.lblName =
             AddLabel(object, "Name", "", TextStyle::Small, Placement::Free({0, 52}, {220, 24}), Align::Center, White);
