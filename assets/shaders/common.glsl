@@ -62,6 +62,12 @@ vec3 Place(vec3 local) {
     return world.xyz;
 }
 
+// Puts the vertex just short of the far plane, along a direction from the eye.
+void PlaceAtInfinity(vec3 direction) {
+    gl_Position = (uViewProjection * vec4(direction, 0.0)).xyww;
+    gl_Position.z *= 0.999999;
+}
+
 vec3 WorldNormal() { return normalize(uNormalMatrix * aNormal); }
 
 // All the light on a surface but the sun's: sky, ground and lamps.

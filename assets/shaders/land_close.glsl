@@ -12,7 +12,8 @@ VARYING float vGrain;
 #ifdef VERTEX
 void main() {
     gl_Position = uViewProjection * vec4(aPosition, 1.0);
-    vUv = vec4(aUv * _Tiling.xy + _Tiling.zw, aUv * _GrainTiling.xy);
+    // Height shifts the grain, so that it is not drawn out into streaks on a cliff.
+    vUv = vec4(aUv * _Tiling.xy + _Tiling.zw, (aUv + aPosition.y * vec2(0.45, 0.3)) * _GrainTiling.xy);
     vHaze = Haze(aPosition);
     vGrain = 2.0 - 2.0 * distance(aPosition, uEye) / _GrainRange;
 }

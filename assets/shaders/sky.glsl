@@ -8,8 +8,7 @@ VARYING vec4 vCloud;  // the place on the sheet in xy over z, and how much cloud
 
 #ifdef VERTEX
 void main() {
-    gl_Position = (uViewProjection * vec4(aPosition, 0.0)).xyww;
-    gl_Position.z *= 0.9999999;
+    PlaceAtInfinity(aPosition);
     vColor = SkyColor(aPosition);
     vFromSun = aPosition - uToSun;
     float height = max(aPosition.y, 0.0) + 0.14;
@@ -20,7 +19,7 @@ void main() {
 void main() {
     float off = dot(vFromSun, vFromSun);
     float halo = 1.0 / (1.0 + off * 160.0);
-    vec3 color = vColor + uSun * (halo * 0.6 + clamp(2.2 - off * 2600.0, 0.0, 1.0));
+    vec3 color = vColor + uSun * (halo * 0.6 * vCloud.w + clamp(2.2 - off * 2600.0, 0.0, 1.0));
 
     vec2 cloud = texture(_Clouds, vCloud.xy / vCloud.z).rg;
     float cover = clamp((cloud.r + uCloudCover - 1.0) * 2.6, 0.0, 1.0);

@@ -19,7 +19,7 @@ void main() {
 void main() {
     vec2 place = vRay.xz + uEye.xz, uv = place * _Layout.z;
     vec3 swell = texture(_Ripples, vec2(uv.x * 0.19 + uv.y * 0.08, uv.y * 0.19 - uv.x * 0.08) + uTime / 200.0, LandSharpening).rgb;
-    vec3 ripple = texture(_Ripples, uv - uTime * vec2(0.025, 0.01), LandSharpening).rgb;
+    vec3 ripple = texture(_Ripples, uv.yx - uTime * vec2(0.025, 0.01), LandSharpening).grb;
     vec3 wave = swell + ripple - 1.0;
     vec3 shore = texture(_Shore, place * _Layout.w + 0.5).rgb;
 
@@ -34,7 +34,7 @@ void main() {
     float glint = 1.0 / (1.0 + (1.0 - dot(mirrored, uToSun)) * 150.0);
     color += uSun * (glint * (glint + 0.3) * shore.b);
 
-    float foam = clamp((wave.z + 0.72 - 1.12 * shore.g) * 3.0, 0.0, 0.9);
+    float foam = clamp((wave.z * 0.8 + (ripple.x - 0.5) * 0.5 + 0.66 - 1.12 * shore.g) * 3.5, 0.0, 0.9);
     color = mix(color, uSkyLight + uSun * (0.5 * shore.b), foam);
     oColor = vec4(color * vHaze.a + vHaze.rgb, 1.0);
 }

@@ -87,6 +87,5 @@ Vec3 MissionManager::EndlessGroundSpawnPoint() {
     const LevelManager& level = *LevelManager::Me;
     Vec3 point = AheadOfPlayer(GroundDistancePerRadar);
     point = level.ClampToArea(point + Random::InCube() * Scatter);
-    point.y = level.TerrainY(point);
-    return point;
+    return level.OnDryGround(point);
 }

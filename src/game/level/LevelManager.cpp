@@ -7,6 +7,15 @@
 #include "platform/render/Terrain.h"
 #include "platform/services/Files.h"
 
+namespace {
+
+// The search for dry ground goes out in rings.
+constexpr float RingSpacing = 25;
+constexpr int Rings = 40, PointsPerRing = 24;
+constexpr float DryMargin = 1;
+
+}  // namespace
+
 void LevelManager::OnWake() {
     Me = this;
     if (LevelNo < TerrainPictures::FirstLevel) return;
@@ -18,14 +27,12 @@ void LevelManager::OnWake() {
 
 void LevelManager::Dress(Handle<Terrain> terrain, const std::string& fileName) {
     TarvikDebug::Log("Texture Downloaded: " + fileName);
-    const auto image = std::make_shared<std::optional<Image>>();
+    const auto image = std::make_shared<std::optional<CompactImage>>();
     Mailbox::RunInBackground(
-        [image, fileName] { *image = Image::Decode(Files::Read(fileName).value_or("")); },
+        [image, fileName] { *image = CompactImage::DecodeJpeg(Files::Read(fileName).value_or("")); },
         [image, fileName, terrain] {
             if (!*image) return TarvikDebug::LogError(fileName + " is not a picture");
-            if (terrain)
-                SetTerrainSplatMap(*terrain,
-                                   std::make_shared<Texture>(std::move(**image), Texture::Options{.Mipmaps = true}));
+            if (terrain) SetTerrainSplatMap(*terrain, std::make_shared<Texture>(std::move(**image)));
         });
 }
 
@@ -34,9 +41,22 @@ float LevelManager::TerrainY(Vec3 position) const {
     for (const auto& terrain : MainTerrains) {
         const Vec3 low = terrain->GetTransform().Position(), high = low + terrain->Data->Size;
         if (Rect{{low.x, low.z}, {high.x, high.z}}.Contains({position.x, position.z}))
-            return low.y + terrain->SampleHeight(position);
+            return std::max(low.y + terrain->SampleHeight(position), SeaLevel.value_or(low.y));
     }
     return 0;
+}
+
+Vec3 LevelManager::OnDryGround(Vec3 position) const {
+    for (int ring = 0; ring < Rings; ++ring) {
+        for (int i = 0; i < PointsPerRing; ++i) {
+            Vec3 point = position + AngleAxis(360.0f * static_cast<float>(i) / PointsPerRing, WorldUp) * WorldForward *
+                                        (RingSpacing * static_cast<float>(ring));
+            point.y = TerrainY(point);
+            const bool inside = std::max(std::abs(point.x), std::abs(point.z)) <= TerrainSize;
+            if (inside && (!SeaLevel || point.y > *SeaLevel + DryMargin)) return point;
+        }
+    }
+    return {position.x, TerrainY(position), position.z};
 }
 
 void LevelManager::SetTerrainSplatMap(Terrain& terrain, const TexturePtr& texture) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,11 +20,15 @@ public:
     float TerrainSize = 1000;  ///< half the width of the play area
     float MaxAltitude = 100;
     float MinAltitude = 0;  ///< the height at which teams start
+    std::optional<float> SeaLevel;
     AudioClip BackgroundMusicClip;
     std::vector<Handle<Terrain>> MainTerrains;
 
-    /// The height of the ground under a point: 0 outside every terrain, and outside the phase Strike.
+    /// The height of the ground or the sea under a point: 0 outside every terrain, and outside the phase Strike.
     float TerrainY(Vec3 position) const;
+    /// The point on the ground below, or on a near shore of the play area when that is water. Far from land it is on
+    /// the sea.
+    Vec3 OnDryGround(Vec3 position) const;
     /// The nearest point over the play area, at the same height.
     Vec3 ClampToArea(Vec3 point) const {
         return {Clamp(point.x, -TerrainSize, TerrainSize), point.y, Clamp(point.z, -TerrainSize, TerrainSize)};

@@ -133,12 +133,15 @@ void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
 
     const View view(camera);
     SendViewBlock(parts.ViewBuffer, view);
-    // Near things first and the sky last, so that hidden pixels are never shaded.
+    // Near things come first, so that hidden pixels are never shaded. The upper sky is the exception: little hides it,
+    // and it keeps the rasteriser's threads busy while this one cuts the land. Each flush hands them what is ready.
+    const bool sky = camera.Clear == Camera::ClearMode::Sky;
     parts.Meshes.Gather(view, parts.Outlines);
     parts.Meshes.Draw(MeshPass::Stage::Solid);
+    if (sky) parts.Backdrop.DrawUpperSky(), glFlush();
     parts.Land.DrawGround(view);
     parts.Backdrop.DrawWater(view);
-    if (camera.Clear == Camera::ClearMode::Sky) parts.Backdrop.DrawSky();
+    if (sky) parts.Backdrop.DrawLowerSky(), glFlush();
 
     parts.Land.DrawProps(view);
     parts.Meshes.Draw(MeshPass::Stage::Blended);

@@ -2,6 +2,7 @@
 
 #include <memory>
 
+#include "platform/render/CompactImage.h"
 #include "platform/render/Image.h"
 
 /// A picture for the renderer. It can be made without a graphics device; it is uploaded when first drawn.
@@ -15,6 +16,8 @@ public:
     };
 
     Texture(Image image, Options options);
+    /// Clamped, with mipmaps.
+    explicit Texture(CompactImage image);
     /// A baked picture by its path, such as "pictures/cockpit.png": repeating, with mipmaps, and premultiplied. It is
     /// read when first needed and shared for as long as anyone holds it. A missing file is a fault and shows white.
     static std::shared_ptr<Texture> Named(const std::string& asset);
@@ -32,9 +35,11 @@ public:
 
 private:
     const Image& Loaded() const;
+    void Upload();
 
     mutable std::string unread_;
     mutable Image image_;
+    CompactImage compact_;
     Options options_;
     unsigned name_ = 0;
     int dirtyTop_ = 0, dirtyBottom_ = 0;

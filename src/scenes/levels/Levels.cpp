@@ -17,7 +17,7 @@
 namespace {
 
 constexpr float GrainTileSize = 64;
-constexpr float PixelError = 3;
+constexpr float PixelError = 4;
 constexpr float TreeDistance = 380, TreeFadeLength = 130;
 /// Clouds reach past the land's edge, so that the sky is not bare from out there.
 constexpr float CloudFieldRadius = 2600;
@@ -34,17 +34,20 @@ std::string AssetOf(const LevelParts& level, std::string_view name) {
     return Format("world/level{0}/{1}", level.Number, name);
 }
 
-/// Null when nothing will be drawn.
-TexturePtr LoadPicture(const std::string& asset, bool repeats) {
-    if (!Graphics::Available) return nullptr;
-    return std::make_shared<Texture>(Image::Load(asset), Texture::Options{.Repeat = repeats, .Mipmaps = !repeats});
-}
-
 void LoadLand(LevelParts& level, int index) {
     auto land =
         std::make_shared<TerrainData>(TerrainData::Decode(Assets::Read(AssetOf(level, Format("{0}.land", index)))));
-    land->Layers = {{LoadPicture(AssetOf(level, Format("{0}.jpg", index)), false), Vec2(land->Size.x)}};
+    land->Layers = {{nullptr, Vec2(land->Size.x)}};
+    if (Graphics::Available) {
+        const std::string jpeg = Assets::Read(AssetOf(level, Format("{0}.jpg", index)));
+        land->Layers[0].Picture = std::make_shared<Texture>(CompactImage::DecodeJpeg(jpeg).value());
+    }
     level.Lands[index] = std::move(land);
+}
+
+void LoadShore(LevelParts& level) {
+    if (!Graphics::Available || !level.Recipe.Has("water")) return;
+    level.Shore = std::make_shared<Texture>(Image::Load(AssetOf(level, "shore.png")), Texture::Options{.Repeat = true});
 }
 
 Atmosphere AtmosphereOf(const LevelRecipe& recipe) {
@@ -79,9 +82,10 @@ Terrain& BuildTerrain(Object& parent, const LevelParts& level, int index) {
     return terrain;
 }
 
-void BuildSea(Object& parent, const LevelParts& level) {
+void BuildSea(LevelManager& manager, const LevelParts& level) {
+    manager.SeaLevel = 0;
     const LevelRecipe::Line& sea = level.Recipe["water"];
-    auto& water = parent.AddChild("Sea").Add<Water>();
+    auto& water = manager.GetObject().AddChild("Sea").Add<Water>();
     water.Deep = sea.Colour(0);
     water.Shallow = sea.Colour(1);
     water.WaveSize = sea.Number(2);
@@ -98,7 +102,7 @@ void BuildClouds(Object& parent, const LevelParts& level) {
         auto& cloud = parent.AddChild("Cloud", place).Add<Billboard>();
         cloud.Shape = ParticleShape::Cloud;
         cloud.Variant = i;
-        cloud.Size = place.y * rng.Real(0.7f, 1.5f);
+        cloud.Size = place.y * rng.Real(1, 2);
         cloud.Tint = Color(Vec3(clouds.Colour(3)), rng.Real(0.75f, 0.95f));
         cloud.Additive = 0;
     }
@@ -112,7 +116,7 @@ void BuildLevel(const LevelParts& level) {
     manager.MinAltitude = level.Recipe["start"].Number();
     manager.BackgroundMusicClip = Format("music_level_{0}", level.Number);
     for (int i = 0; i < LevelRecipe::TerrainCount; ++i) manager.MainTerrains.push_back(BuildTerrain(root, level, i));
-    if (level.Recipe.Has("water")) BuildSea(root, level);
+    if (level.Recipe.Has("water")) BuildSea(manager, level);
     BuildClouds(root.AddChild("Clouds"), level);
     root.AddChild("Icon Ad").Add<AD_IconManager>();
 }
@@ -122,8 +126,7 @@ SceneRecipe RecipeOf(int number) {
         std::make_shared<LevelParts>(number, LevelRecipe(Assets::Read(Format("levels/level{0}.txt", number))));
     SceneRecipe scene{[level] { BuildLevel(*level); }};
     for (int i = 0; i < LevelRecipe::TerrainCount; ++i) scene.Jobs.push_back([level, i] { LoadLand(*level, i); });
-    if (level->Recipe.Has("water"))
-        scene.Jobs.push_back([level] { level->Shore = LoadPicture(AssetOf(*level, "shore.png"), true); });
+    scene.Jobs.push_back([level] { LoadShore(*level); });
     return scene;
 }
 

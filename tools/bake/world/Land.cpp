@@ -9,7 +9,7 @@
 namespace {
 
 constexpr int Cells = 512, ShoreSide = 1024;
-constexpr int PackagedSide = 1400;
+constexpr int PackagedSide = 1536;
 constexpr int JpegQuality = 92;
 
 TerrainData CutTerrain(const Relief& relief, const Surface& surface, int index) {

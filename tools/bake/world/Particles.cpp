@@ -72,28 +72,31 @@ Color Fire(Vec2 point, int variant) {
             Step(0.85f, 0.4f, radius) * Rim(point)};
 }
 
-/// How much cloud lies behind a point: a heap of soft balls, frayed at the edge.
+/// How much cloud lies behind a point: a low heap of soft balls, torn by the wind.
 float CloudThickness(Vec2 point, int variant) {
     const Noise noise(40 + variant);
+    const Vec2 torn = point + noise.Warp(OnNoise(point), 9, 4) * 0.035f;
     Rng rng(7 + variant);
     float thickness = 0;
-    for (int ball = 0; ball < 26; ++ball) {
-        const float x = rng.Real(-0.68f, 0.68f), room = 1 - x * x * 1.7f,
-                    radius = rng.Real(0.1f, 0.2f) * (0.6f + 0.5f * room);
-        thickness += Bell(Length(point - Vec2(x, -0.16f + rng.Real() * rng.Real(0.4f, 1) * 0.62f * room)), radius);
+    for (int ball = 0; ball < 40; ++ball) {
+        const float x = rng.Real(-0.74f, 0.74f), room = 1 - x * x * 1.7f, lift = rng.Real(),
+                    radius = rng.Real(0.06f, 0.15f);
+        const Vec2 offset = torn - Vec2(x, -0.17f + lift * lift * 0.5f * room);
+        thickness += Bell(Length(offset * Vec2(0.55f + 0.45f * lift, 1)), radius * (0.6f + 0.5f * room)) * 0.6f;
     }
-    const float fray = Billows(noise, point, 8) - 0.75f + noise.Layered(OnNoise(point), 14, 3, 0.6f) * 0.1f;
-    return std::max(
-        0.0f, std::min(thickness, 1.6f) * (1 + fray * 1.6f) * Step(-0.36f, -0.14f, point.y + fray * 0.12f) - 0.14f);
+    const float fray = Billows(noise, point, 9) - 0.75f + noise.Layered(OnNoise(point), 16, 3, 0.7f) * 0.12f;
+    return std::max(0.0f, std::min(thickness, 1.3f) * (1 + fray * 1.9f) * Step(-0.3f, -0.12f, torn.y) - 0.09f);
 }
 
 Color Cloud(Vec2 point, int variant) {
     const float thickness = CloudThickness(point, variant);
     float above = 0;
-    for (const float step : {0.03f, 0.08f, 0.16f, 0.28f})
-        above += CloudThickness(point + Vec2(-0.3f, 1) * step, variant) / 4;
-    const float light = Clamp01(0.25f + 0.75f * std::exp(-above * 1.1f) + (thickness - above) * 0.3f);
-    return {Lerp(Vec3(0.66f, 0.71f, 0.8f), Vec3(1), light), Step(0, 0.75f, thickness) * Rim(point)};
+    for (const float step : {0.02f, 0.05f, 0.1f, 0.2f})
+        above += CloudThickness(point + Vec2(-0.4f, 1) * step, variant) / 4;
+    const float light = Clamp01(0.2f + 0.85f * std::exp(-above * 1.3f) + (thickness - above) * 0.35f);
+    const float inOutline = Step(0.55f, 0.47f, point.y) * Step(-0.36f, -0.3f, point.y) *
+                            Step(0.95f, 0.85f, point.y + 0.9f * std::abs(point.x));
+    return {Lerp(Vec3(0.7f, 0.76f, 0.86f), Vec3(1), light), (1 - std::exp(-thickness * 2.8f)) * inOutline * Rim(point)};
 }
 
 Color Paint(int frame, Vec2 point) {

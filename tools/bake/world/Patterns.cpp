@@ -20,13 +20,13 @@ Color Clouds(Vec2 point) {
 
 /// Wave trains that mostly run with the wind, sharp at the crest; about -1 to 1.
 float WaveHeight(Vec2 point) {
-    point += Noise(2).Warp(point, 4, 2) * 0.02f;
+    point += Noise(2).Warp(point, 5, 3) * 0.02f;
     Rng rng(3);
     float height = 0;
-    for (int train = 0; train < 56; ++train) {
-        const float angle = rng.Real(-1, 1) * rng.Real(0.4f, 1.7f), frequency = 3 * std::pow(13.0f, rng.Real());
+    for (int train = 0; train < 90; ++train) {
+        const float angle = rng.Real(-1.5f, 1.5f), frequency = 4 * std::pow(12.0f, rng.Real());
         const Vec2 crests = glm::round(Vec2(std::cos(angle), std::sin(angle)) * frequency);
-        height += (std::exp(std::sin(2 * Pi * (glm::dot(crests, point) + rng.Real()))) - 1.27f) * 0.5f / frequency;
+        height += (std::exp(std::sin(2 * Pi * (glm::dot(crests, point) + rng.Real()))) - 1.27f) * 0.42f / frequency;
     }
     return height;
 }
@@ -47,7 +47,7 @@ Color Grain(Vec2 point) {
     const auto relief = [&](Vec2 at) { return noise.Ridged(at, 9, 5, 0.62f); };
     const Noise::Cell slab = noise.Cellular(point + noise.Warp(point, 24, 3) * 0.009f, 22);
     const float cracks = Step(0.12f, 0, slab.Second - slab.Nearest) * Step(-0.3f, 0.4f, noise.Smooth(point, 9));
-    const float rock = (relief(point) - relief(point + 0.003f)) * 0.85f + (slab.Value - 0.5f) * 0.1f - cracks * 0.15f +
+    const float rock = (relief(point) - relief(point + 0.003f)) * 1.25f + (slab.Value - 0.5f) * 0.1f - cracks * 0.12f +
                        noise.Layered(point, 16, 4, 0.8f) * 0.11f + 0.015f;
     return {0.5f + soft, 0.5f + rock, 0.5f, 1};
 }

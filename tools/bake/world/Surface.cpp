@@ -59,7 +59,8 @@ Surface::Surface(const LevelRecipe& recipe, const Relief& relief)
       noise_(static_cast<int>(recipe["seed"].Number()) + 200),
       toSun_(recipe.ToSun()),
       sun_(recipe["sun"].Colour()),
-      skyLight_(recipe["soft"].Colour()),
+      skyLight_(recipe["soft"].Colour(0)),
+      groundLight_(recipe["soft"].Colour(1)),
       hasSea_(recipe.Has("water")),
       near_(relief.Heights.Blurred(3)),
       wide_(relief.Heights.Blurred(22)) {
@@ -75,6 +76,10 @@ Surface::Surface(const LevelRecipe& recipe, const Relief& relief)
     flow_ = flow_.Doubled().Blurred(1);
     flow_.Change([](float root, Vec2) { return 2 * std::log10(std::max(root, 1.0f)); });
 
+    // Blurring the steepness keeps a sharp crest as rocky as its flanks.
+    steepness_ = Field::Of(relief.Heights.Side(), [&](Vec2 point) {
+                     return Length(relief.Heights.Slope(point)) / Width;
+                 }).Blurred(2);
     broad_ = Field::Of(MaskSide / 2, [this](Vec2 point) { return noise_.Layered(point, 9, 4, 0.55f); });
     patch_ = Field::Of(MaskSide, [this](Vec2 point) { return noise_.Layered(point, 37, 4, 0.62f); });
     sunlight_ = CastShadows();
@@ -100,11 +105,15 @@ Field Surface::CastShadows() const {
 
 Surface::Site Surface::SiteAt(Vec2 point) const {
     const float height = relief_.Heights(point), patch = patch_(point), fine = noise_.Layered(point, 330, 3, 0.8f);
-    const Vec2 slope = relief_.Heights.Slope(point) / Width;
+    Vec2 slope = relief_.Heights.Slope(point) / Width;
+    const float steepness = steepness_(point);
     Site site;
     auto& measures = site.Measures;
     measures[Height] = height * (1 + 0.13f * patch + 0.05f * fine);
-    measures[Slope] = Length(slope) * (1 + 0.2f * fine);
+    measures[Slope] = glm::mix(Length(slope), steepness, 0.55f) * (1 + 0.3f * fine + 0.14f * patch);
+    // Steep ground is rougher than the heights can hold.
+    if (const float rough = Step(0.25f, 0.9f, steepness); rough > 0)
+        slope += noise_.Warp(point, 610, 2) * (0.5f * rough);
     measures[Flow] = flow_(point + Vec2(patch, broad_(point * 5.0f - glm::floor(point * 5.0f))) * (3 / Width));
     measures[Soil] = relief_.Soil(point);
     measures[Crest] = height - near_(point);
@@ -135,7 +144,8 @@ Vec3 Surface::LightAt(Vec2 point, Vec3 normal) const {
     const float open = Clamp(1 + (height - near_(point)) * 0.16f + (height - wide_(point)) * 0.016f, 0.55f, 1.12f);
     // Pictures are not linear in light, so the root keeps land under a low sun from going dim.
     const float direct = std::pow(std::max(Dot(normal, toSun_), 0.0f), 0.75f) * sunlight_(point);
-    return skyLight_ * (open * (0.6f + 0.4f * normal.y)) + sun_ * (direct * (0.7f + 0.3f * open));
+    return skyLight_ * (open * (0.6f + 0.4f * normal.y)) + groundLight_ * (open * 1.1f * (1 - normal.y)) +
+           sun_ * (direct * (0.7f + 0.3f * open));
 }
 
 void Surface::Plant(const LevelRecipe::Line& line, int seed) {
@@ -194,7 +204,7 @@ Image Surface::PaintShore(int side) const {
     return Painted(side, side, [this](Vec2 point) {
         const float depth = -relief_.Heights(point), banks = Step(0.15f, 1.1f, broad_(point)) * 0.3f;
         const float shallow = std::max(Step(-LevelRecipe::LandFloor - 1, -1.5f, depth + patch_(point) * 0.9f), banks);
-        const float foam = Step(1.1f, 0, depth) * 0.62f * surf_;
+        const float foam = Step(1.2f, 0, depth) * 0.7f * surf_;
         return Color(shallow, 1 - foam - 0.07f * surf_ * Clamp01(patch_(point) + 0.3f), sunlight_(point), 1);
     });
 }

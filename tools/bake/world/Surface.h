@@ -50,12 +50,12 @@ private:
 
     const Relief& relief_;
     Noise noise_;
-    Vec3 toSun_, sun_, skyLight_;
+    Vec3 toSun_, sun_, skyLight_, groundLight_;
     bool hasSea_;
     float surf_ = 0;
     std::vector<Vec4> volcanoes_;
     std::vector<Rule> covers_, glows_;
     Field near_, wide_;  ///< the heights, blurred a little and a lot
-    Field flow_, broad_, patch_, sunlight_;
+    Field steepness_, flow_, broad_, patch_, sunlight_;
     std::vector<TerrainProp> props_;
 };

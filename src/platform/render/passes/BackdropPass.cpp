@@ -5,7 +5,7 @@
 
 namespace {
 
-constexpr int Sectors = 40, DiscRings = 18, DomeRings = 28;
+constexpr int Sectors = 40, DiscRings = 18, DomeRings = 22, BowlRings = 3;
 
 /// Rings around the y axis through the points (radius, height) that `profile` gives for 0 to 1. Sky and haze are
 /// worked out at these vertices, so the rings crowd where they change fast.
@@ -27,17 +27,17 @@ MeshPtr Lathe(int rings, Profile profile) {
 }  // namespace
 
 BackdropPass::BackdropPass(Device& device)
-    : device_(device), water_(Material::Create("water")), sky_(Material::Create("sky")) {
+    : device_(device),
+      water_(Material::Create("water")),
+      sky_(Material::Create("sky")),
+      haze_(Material::Create("haze")) {
     disc_ = Lathe(DiscRings, [](float t) { return Vec2(t * t, 0); });
-    dome_ = Lathe(DomeRings, [](float t) {
-        // One band reaches from the horizon to the nadir, where nothing changes.
-        const float up = (t * DomeRings - 1) / (DomeRings - 1);
-        const float elevation = Pi / 2 * (t == 0 ? -1 : up * (0.25f + 0.75f * up));
-        return Vec2(std::max(0.0f, std::cos(elevation)), std::sin(elevation));
-    });
+    const auto onSphere = [](float up) { return Vec2(std::max(0.0f, std::cos(up * Pi / 2)), std::sin(up * Pi / 2)); };
+    dome_ = Lathe(DomeRings, [&](float t) { return onSphere(t * (0.25f + 0.75f * t)); });
+    bowl_ = Lathe(BowlRings, [&](float t) { return onSphere(-t * t); });
     water_->SetTexture("_Ripples", "world/ripples.png");
     sky_->SetTexture("_Clouds", "world/clouds.png");
-    sky_->TwoSided = true;
+    sky_->TwoSided = haze_->TwoSided = true;
 }
 
 void BackdropPass::DrawWater(const View& view) {
@@ -54,7 +54,12 @@ void BackdropPass::DrawWater(const View& view) {
     water_->SetTexture("_Shore", TexturePtr());
 }
 
-void BackdropPass::DrawSky() {
+void BackdropPass::DrawUpperSky() {
     device_.Use(*sky_);
     device_.Draw(*dome_);
+}
+
+void BackdropPass::DrawLowerSky() {
+    device_.Use(*haze_);
+    device_.Draw(*bowl_);
 }

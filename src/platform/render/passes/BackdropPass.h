@@ -9,10 +9,12 @@ public:
     explicit BackdropPass(Device& device);
 
     void DrawWater(const View& view);
-    void DrawSky();
+    void DrawUpperSky();
+    /// The haze that shows below the horizon wherever there is neither land nor sea.
+    void DrawLowerSky();
 
 private:
     Device& device_;
-    MeshPtr disc_, dome_;
-    MaterialPtr water_, sky_;
+    MeshPtr disc_, dome_, bowl_;
+    MaterialPtr water_, sky_, haze_;
 };

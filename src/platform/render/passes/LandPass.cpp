@@ -1,5 +1,7 @@
 #include "platform/render/passes/LandPass.h"
 
+#include <GLES3/gl3.h>
+
 #include <algorithm>
 
 #include "platform/core/Screen.h"
@@ -13,11 +15,18 @@ constexpr float GrainRange[] = {170, 300, 420};
 constexpr float PropReach[] = {0.5f, 1, 1.3f};
 constexpr float FarthestProp = 450;
 
+constexpr size_t IndicesWorthFlushing = 6000;
+
 constexpr int PropFrames = 4;
 /// A prop's triangle is this much taller than the prop, and this much of it is sunk into the ground.
 constexpr float PropMargin = 1.6f, PropFoot = 0.04f;
 
 int QualityIndex() { return Clamp(Screen::Quality, 0, 2); }
+
+float SeaLevel() {
+    return Water::Running().empty() ? std::numeric_limits<float>::lowest()
+                                    : Water::Running()[0]->GetTransform().Position().y;
+}
 
 float FlatDistance(Vec3 point, Vec3 center, Vec3 halfSize) {
     const Vec3 gap = glm::max(glm::abs(point - center) - halfSize, 0.0f);
@@ -49,7 +58,8 @@ std::vector<Terrain*> LandPass::TerrainsIn(const View& view) {
     for (Terrain* terrain : Terrain::Running()) {
         if (!view.HasLayerOf(*terrain) || terrain->Data->Cells == 0) continue;
         if (!terrain->mesh_ || !terrain->mesh_->IsOf(*terrain->Data))
-            terrain->mesh_ = std::make_shared<TerrainMesh>(terrain->Data);
+            terrain->mesh_ =
+                std::make_shared<TerrainMesh>(terrain->Data, SeaLevel() - terrain->GetTransform().Position().y);
         terrains.push_back(terrain);
     }
     std::ranges::sort(terrains, {}, [&](const Terrain* terrain) {
@@ -60,8 +70,7 @@ std::vector<Terrain*> LandPass::TerrainsIn(const View& view) {
 
 void LandPass::DrawGround(const View& view) {
     const float range = std::min(view.Far, Environment::Current().Visibility);
-    const float seaLevel = Water::Running().empty() ? std::numeric_limits<float>::lowest()
-                                                    : Water::Running()[0]->GetTransform().Position().y;
+
     for (Terrain* terrain : TerrainsIn(view)) {
         const TerrainData& data = *terrain->Data;
         const float grainRange =
@@ -70,8 +79,8 @@ void LandPass::DrawGround(const View& view) {
             view.Zoom * static_cast<float>(Screen::Height()) / std::max(terrain->HeightmapPixelError, 1.0f);
         ground_.Vertices.clear(), ground_.Close.clear(), ground_.Distant.clear();
         for (const Vec3 origin : OriginsNear(*terrain, view.Eye, range))
-            terrain->mesh_->Build(
-                view, {origin, sharpness, 1 << terrain->HeightmapMaximumLOD, range, grainRange, seaLevel}, ground_);
+            terrain->mesh_->Build(view, {origin, sharpness, 1 << terrain->HeightmapMaximumLOD, range, grainRange},
+                                  ground_);
 
         Material material;
         if (!data.Layers.empty())
@@ -86,6 +95,7 @@ void LandPass::DrawGround(const View& view) {
             device_.Use(material);
             device_.DrawUploaded(*triangles);
         }
+        if (ground_.Close.size() + ground_.Distant.size() > IndicesWorthFlushing) glFlush();
     }
 }
 

@@ -19,11 +19,18 @@ constexpr float OctagonSize = 0.07f;
 /// Thinner things are drawn this wide and fainter, so that they do not flicker.
 constexpr float ThinnestPixels = 2.5f;
 constexpr float LeastAlpha = 0.006f;
+/// Sines of the angle above the horizon.
+constexpr float CloudFadeStart = 0.25f, CloudFadeEnd = 0.5f;
 constexpr float TrailFadeDepth = 3;
 
 constexpr float Cut = 0.4142f;
 const Vec2 Square[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
 const Vec2 Octagon[] = {{-1, -Cut}, {-1, Cut}, {-Cut, 1}, {Cut, 1}, {1, Cut}, {1, -Cut}, {Cut, -1}, {-Cut, -1}};
+
+/// A cloud fills only the middle of its frame.
+const Vec2 CloudOutline[] = {{-1, -0.36f}, {-1, 0.05f}, {-0.45f, 0.55f}, {0.45f, 0.55f}, {1, 0.05f}, {1, -0.36f}};
+
+bool IsCloud(int frame) { return frame >= Speck::FrameOf(ParticleShape::Cloud, 0); }
 
 /// `corner` runs from -1 to 1 across the frame, with y up.
 Vec2 AtlasUv(int frame, Vec2 corner) {
@@ -51,14 +58,18 @@ Speck SpeckOf(const Billboard& billboard, const View& view) {
     const Mat4 model = billboard.GetTransform().DrawnMatrix();
     const Vec3 position(model[3]), right(model[0]);
     const float least = billboard.MinScreenSize * view.DepthOf(position) / view.Zoom;
-    const float roll = billboard.Shape == ParticleShape::Cloud
-                           ? std::atan2(-view.Right.y, view.Up.y)
-                           : std::atan2(Dot(right, view.Up), Dot(right, view.Right));
+    float roll = std::atan2(Dot(right, view.Up), Dot(right, view.Right));
+    Color tint = billboard.Tint;
+    if (billboard.Shape == ParticleShape::Cloud) {
+        // A cloud is painted from the side: it stays level, and gives way to the high sheet as it comes overhead.
+        roll = std::atan2(-view.Right.y, view.Up.y);
+        tint.a *= 1 - glm::smoothstep(CloudFadeStart, CloudFadeEnd, Normalized(position - view.Eye).y);
+    }
     return {position,
             std::max(billboard.Size * Length(right), least),
             Vec3(model[2]) * billboard.Length,
             roll * RadToDeg,
-            billboard.Tint,
+            tint,
             billboard.Additive,
             Speck::FrameOf(billboard.Shape, billboard.Variant)};
 }
@@ -135,7 +146,9 @@ void SpeckPass::AddSpeck(const Speck& speck, const View& view, float largest) {
         along = view.Up * cos - view.Right * sin;
     }
 
-    const auto corners = !stretched && screenSize > OctagonSize ? std::span<const Vec2>(Octagon) : Square;
+    std::span<const Vec2> corners = Square;
+    if (!stretched && screenSize > OctagonSize) corners = Octagon;
+    if (IsCloud(speck.Frame)) corners = CloudOutline;
     const glm::u8vec4 tint = Premultiplied(speck.Tint, fade, speck.Additive);
     shapes_.push_back({depth, stream_.Count(), static_cast<uint32_t>(corners.size())});
     for (const Vec2 corner : corners)

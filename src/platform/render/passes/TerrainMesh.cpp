@@ -8,6 +8,8 @@ namespace {
 constexpr float Nesting = 2.415f;
 /// Even flat land is cut this finely, as an error per unit of edge, because haze is worked out at the corners.
 constexpr float FlatError = 0.012f;
+/// A shore is cut finer still, because there a small error in height moves the water's edge far.
+constexpr float ShoreError = 0.14f;
 /// A corner has fully risen when its error is this many times the allowed one.
 constexpr float FullyRisen = 1.5f;
 /// Triangles smaller than this, in cells, are not worth a visibility test.
@@ -17,13 +19,15 @@ constexpr int PlotsPerSide = 32;
 
 }  // namespace
 
-TerrainMesh::TerrainMesh(std::shared_ptr<const TerrainData> data)
+TerrainMesh::TerrainMesh(std::shared_ptr<const TerrainData> data, float seaLevel)
     : data_(std::move(data)),
       side_(data_->Cells + 1),
       cellSize_(data_->Size.x / static_cast<float>(data_->Cells)),
-      errors_(data_->Heights.size()),
-      vertexOf_(data_->Heights.size()) {
-    highest_ = std::ranges::max(data_->Heights) * (data_->Size.y / 65535);
+      heightStep_(data_->Size.y / UINT16_MAX),
+      seaLevel_(seaLevel),
+      highest_(std::ranges::max(data_->Heights) * heightStep_),
+      samples_(data_->Heights.size()) {
+    for (size_t i = 0; i < samples_.size(); ++i) samples_[i].Height = data_->Heights[i];
     MeasureErrors();
     SortProps();
 }
@@ -33,13 +37,19 @@ void TerrainMesh::MeasureErrors() {
     // The corner at (x, z) halves the edge that reaches `edge` to either side; `child` and its three turns lead to the
     // corners that depend on it.
     const auto measure = [&](int x, int z, glm::ivec2 edge, glm::ivec2 child) {
-        const float between = (data.HeightOf(x - edge.x, z - edge.y) + data.HeightOf(x + edge.x, z + edge.y)) / 2;
-        float error = std::max(std::abs(data.HeightOf(x, z) - between), Length(Vec2(edge)) * cellSize_ * FlatError);
+        const float from = data.HeightOf(x - edge.x, z - edge.y), to = data.HeightOf(x + edge.x, z + edge.y);
+        const float height = data.HeightOf(x, z), length = Length(Vec2(edge)) * cellSize_;
+        const bool sunken = std::max({from, to, height}) < seaLevel_,
+                   shore = !sunken && std::min({from, to, height}) < seaLevel_;
+        const float miss =
+            sunken ? 0 : std::max(std::abs(height - (from + to) / 2), length * (shore ? ShoreError : FlatError));
+        auto error = static_cast<uint16_t>(std::min<float>(miss / heightStep_, UINT16_MAX));
         for (int turn = 0; turn < 4; ++turn, child = {-child.y, child.x}) {
             const int cx = x + child.x, cz = z + child.y;
-            if (cx >= 0 && cz >= 0 && cx < side_ && cz < side_) error = std::max(error, errors_[cz * side_ + cx]);
+            if (cx >= 0 && cz >= 0 && cx < side_ && cz < side_)
+                error = std::max(error, samples_[cz * side_ + cx].Error);
         }
-        errors_[z * side_ + x] = error;
+        samples_[z * side_ + x].Error = error;
     };
     for (int step = 1; step < data.Cells; step *= 2) {
         for (int z = 0; z < side_; z += step) {
@@ -85,7 +95,7 @@ void TerrainMesh::Build(const View& view, const Request& request, Result& result
 TerrainMesh::Corner TerrainMesh::CornerAt(int x, int z, float height) {
     auto& vertices = result_->Vertices;
     const Vec2 local(static_cast<float>(x) * cellSize_, static_cast<float>(z) * cellSize_);
-    uint32_t& vertex = vertexOf_[z * side_ + x];
+    uint32_t& vertex = samples_[z * side_ + x].Vertex;
     if (vertex < firstVertex_ || vertex >= vertices.size() || vertices[vertex].Uv != local) {
         vertex = static_cast<uint32_t>(vertices.size());
         vertices.push_back({{request_.Origin.x + local.x, height, request_.Origin.z + local.y}, local, {}});
@@ -109,14 +119,15 @@ void TerrainMesh::Refine(Corner apex, Corner left, Corner right, bool mayBeHidde
     }
 
     if (std::max(spanX, spanZ) <= request_.FinestStep) return Emit(apex, left, right, nearest);
-    const float matters = errors_[z * side_ + x] * request_.Sharpness;
+    const Sample sample = samples_[z * side_ + x];
+    const float matters = sample.Error * heightStep_ * request_.Sharpness;
     const float gap = std::max((away - halfEdge * Nesting) * cellSize_, 1e-3f);
     if (matters <= gap) return Emit(apex, left, right, nearest);
 
     const auto& vertices = result_->Vertices;
     const float between = (vertices[left.Vertex].Position.y + vertices[right.Vertex].Position.y) / 2;
     const float risen = (matters / gap - 1) / (FullyRisen - 1);
-    const Corner middle = CornerAt(x, z, Lerp(between, request_.Origin.y + data_->HeightOf(x, z), risen));
+    const Corner middle = CornerAt(x, z, Lerp(between, request_.Origin.y + sample.Height * heightStep_, risen));
     const bool leftFirst = dx * static_cast<float>(right.X - left.X) + dz * static_cast<float>(right.Z - left.Z) > 0;
     mayBeHidden = halfEdge > SmallestCulled;
     if (leftFirst) Refine(middle, apex, left, mayBeHidden);
@@ -126,7 +137,9 @@ void TerrainMesh::Refine(Corner apex, Corner left, Corner right, bool mayBeHidde
 
 void TerrainMesh::Emit(Corner apex, Corner left, Corner right, float nearest) {
     const auto& vertices = result_->Vertices;
-    const auto sunken = [&](Corner corner) { return vertices[corner.Vertex].Position.y < request_.SeaLevel; };
+    const auto sunken = [&](Corner corner) {
+        return vertices[corner.Vertex].Position.y < request_.Origin.y + seaLevel_;
+    };
     if (sunken(apex) && sunken(left) && sunken(right)) return;
 
     auto& triangles = nearest < request_.CloseRange ? result_->Close : result_->Distant;

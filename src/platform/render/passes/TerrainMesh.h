@@ -17,7 +17,6 @@ public:
         int FinestStep;   ///< in cells
         float Range;      ///< land further away is left out
         float CloseRange;
-        float SeaLevel;  ///< land wholly below it is left out
     };
 
     /// Texture coordinates are units from the terrain's corner.
@@ -32,7 +31,8 @@ public:
         std::vector<TerrainProp> Props;
     };
 
-    explicit TerrainMesh(std::shared_ptr<const TerrainData> data);
+    /// Land wholly below `seaLevel`, which counts from the terrain's own position, is left out.
+    TerrainMesh(std::shared_ptr<const TerrainData> data, float seaLevel);
 
     bool IsOf(const TerrainData& data) const { return data_.get() == &data; }
     /// Adds to the result.
@@ -43,6 +43,12 @@ private:
     struct Corner {
         int X, Z;
         uint32_t Vertex;
+    };
+
+    /// All that the cutting needs of one point of the field, together for the cache's sake.
+    struct Sample {
+        uint16_t Height, Error;  ///< both in the field's own steps
+        uint32_t Vertex;         ///< stale unless that vertex is of this build and lies here
     };
 
     void MeasureErrors();
@@ -56,9 +62,8 @@ private:
 
     std::shared_ptr<const TerrainData> data_;
     int side_;  ///< samples along each side
-    float cellSize_, highest_ = 0;
-    std::vector<float> errors_;
-    std::vector<uint32_t> vertexOf_;  ///< for each sample; stale unless that vertex is of this build and lies there
+    float cellSize_, heightStep_, seaLevel_, highest_;
+    std::vector<Sample> samples_;
     std::vector<Plot> plots_;
 
     // Of the build under way.

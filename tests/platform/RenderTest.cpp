@@ -1,0 +1,150 @@
+#include <gtest/gtest.h>
+
+#include <map>
+
+#include "platform/render/Camera.h"
+#include "platform/render/Graphics.h"
+#include "platform/render/MeshRenderer.h"
+#include "platform/render/ParticleSystem.h"
+#include "platform/render/passes/TerrainMesh.h"
+#include "support/Frames.h"
+
+namespace {
+
+std::vector<Speck> SpecksOf(const ParticleSystem& system) {
+    std::vector<Speck> specks;
+    system.Collect(specks);
+    return specks;
+}
+
+TEST(Camera, ProjectsToScreenPointsAndDepth) {
+    auto& camera = Object::Create("Camera").Add<Camera>();
+    camera.FieldOfView = 90;
+    camera.GetTransform().SetPosition({5, 0, 0});
+    camera.GetTransform().SetLocalEuler({0, 90, 0});
+    // Facing +x, the right hand points along -z.
+    EXPECT_LT(Distance(camera.WorldToScreen({15, 5, -10}), {640 + 360, 360 + 180, 10}), 0.01f);
+    EXPECT_NEAR(camera.WorldToScreen({2, 0, 0}).z, -3, 1e-4f);
+    EXPECT_TRUE(std::isfinite(camera.WorldToScreen({5, 0, 0}).x));
+}
+
+TEST(MeshFile, ComesBackWholeOrNotAtAll) {
+    const MeshData ball = MeshData::Sphere(2, 4, Rgb(0x102030));
+    const std::string bytes = EncodeMeshFile({{"ball", ball}, {"card", MeshData::Quad({1, 1})}});
+    const MeshData read = DecodeMeshFile(bytes).at("ball");
+    EXPECT_EQ(read.Indices, ball.Indices);
+    EXPECT_EQ(read.Vertices.at(12).Position, ball.Vertices[12].Position);
+    EXPECT_EQ(read.Vertices[12].Tint, ball.Vertices[12].Tint);
+    EXPECT_LT(Distance(read.Vertices[12].Normal, ball.Vertices[12].Normal), 1e-3f);
+    EXPECT_ANY_THROW(DecodeMeshFile(bytes.substr(0, bytes.size() - 1)));
+    EXPECT_ANY_THROW(DecodeMeshFile(bytes.substr(0, bytes.size() - 2) + "\xFF\xFF"));
+}
+
+TEST(CompactImage, KeepsColoursDownTheMipmapsAndRefusesBrokenFiles) {
+    Image image(21, 6, 255);
+    for (size_t i = 0; i < image.Pixels.size(); i += 4) image.Pixels[i + 1] = 0;
+    const std::string jpeg = image.EncodeJpeg(100);
+    const CompactImage compact = CompactImage::DecodeJpeg(jpeg).value();
+    ASSERT_EQ(compact.Levels.size(), 5u);
+    EXPECT_EQ(compact.Levels.back().Pixels, std::vector<uint16_t>{0xF81F});
+    for (const std::string& broken : {std::string(), image.EncodePng(), jpeg.substr(0, jpeg.size() - 12)})
+        EXPECT_FALSE(CompactImage::DecodeJpeg(broken));
+}
+
+TEST(MeshRenderer, OwnsItsMaterialOnce) {
+    const MaterialPtr shared = Material::Create("lit");
+    auto& renderer = Object::Create("Model").Add<MeshRenderer>(nullptr, shared);
+    const MaterialPtr own = renderer.OwnMaterial();
+    EXPECT_NE(own, shared);
+    EXPECT_EQ(renderer.OwnMaterial(), own);
+}
+
+TEST(ParticleSystem, LaysAnEvenTrailOnlyWhenSomethingDraws) {
+    auto& smoke = Object::Create("Smoke").Add<ParticleSystem>();
+    smoke.RateOverDistance = 2;
+    const auto fly = [&] {
+        for (int frame = 0; frame < 10; ++frame) smoke.GetTransform().Move({3, 0, 0}), RunFrames();
+    };
+    fly();
+    EXPECT_TRUE(SpecksOf(smoke).empty());
+
+    Graphics::Available = true;
+    fly();
+    const std::vector<Speck> specks = SpecksOf(smoke);
+    ASSERT_EQ(specks.size(), 54u);
+    for (size_t i = 1; i < specks.size(); ++i) EXPECT_NEAR(specks[i].Position.x - specks[i - 1].Position.x, 0.5f, 1e-3f);
+    RunSeconds(1.1);
+    EXPECT_TRUE(SpecksOf(smoke).empty());
+    Graphics::Available = false;
+}
+
+TEST(ParticleSystem, ABurstFliesAsDragAndGravitySay) {
+    Graphics::Available = true;
+    auto& sparks = Object::Create("Sparks").Add<ParticleSystem>();
+    sparks.Bursts = {{0, 3}};
+    sparks.Lifetime = 5, sparks.Speed = 10, sparks.ConeAngle = 0, sparks.Drag = 2, sparks.Gravity = {0, -4, 0};
+    RunFrames(61);
+
+    Vec3 position(0), velocity(0, 0, 10);
+    for (int step = 0; step < 10000; ++step) velocity += (sparks.Gravity - 2.0f * velocity) * 1e-4f, position += velocity * 1e-4f;
+    ASSERT_EQ(SpecksOf(sparks).size(), 3u);
+    EXPECT_LT(Distance(SpecksOf(sparks)[0].Position, position), 0.01f);
+    Graphics::Available = false;
+}
+
+/// Rough land, 64 units wide, seen whole from high above one corner.
+struct TerrainCutting : testing::Test {
+    Terrain& Land = Object::Create("Land").Add<Terrain>();
+    Camera& Eye = Object::Create("Eye").Add<Camera>();
+
+    TerrainMesh::Result Cut(float sharpness) {
+        *Land.Data = {.Size = {64, 10, 64}, .Cells = 32};
+        Rng rng;
+        for (int i = 0; i < 33 * 33; ++i) Land.Data->Heights.push_back(static_cast<uint16_t>(rng.Next()));
+        Eye.GetTransform().SetPosition({3, 300, 5});
+        Eye.GetTransform().SetLocalEuler({90, 0, 0});
+        TerrainMesh::Result result;
+        TerrainMesh(Land.Data, -1).Build(View(Eye), {Vec3(0), sharpness, 1, 999, 0}, result);
+        result.Distant.insert(result.Distant.end(), result.Close.begin(), result.Close.end());
+        return result;
+    }
+
+    /// Calls `visit` with the corners of each triangle that is not a skirt.
+    template <class Visit>
+    static void ForEachFace(const TerrainMesh::Result& cut, Visit visit) {
+        for (size_t i = 0; i < cut.Distant.size(); i += 3) {
+            const auto corner = [&](int k) { return cut.Vertices[cut.Distant[i + k]].Position; };
+            if (Cross(corner(1) - corner(0), corner(2) - corner(0)).y > 0) visit(corner(0), corner(1), corner(2));
+        }
+    }
+};
+
+TEST_F(TerrainCutting, TheGroundThatIsDrawnIsTheGroundThatIsSampled) {
+    int faces = 0;
+    ForEachFace(Cut(1e6f), [&](Vec3 a, Vec3 b, Vec3 c) {
+        const Vec3 inside = a * 0.2f + b * 0.3f + c * 0.5f;
+        EXPECT_NEAR(Land.SampleHeight(inside), inside.y, 1e-3f);
+        ++faces;
+    });
+    EXPECT_EQ(faces, 32 * 32 * 2);
+}
+
+TEST_F(TerrainCutting, CoarserLandHasNoCracks) {
+    // Inside the rim, every edge must be met by the same edge running the other way.
+    std::map<std::array<float, 6>, int> edges;
+    int faces = 0;
+    ForEachFace(Cut(4), [&](Vec3 a, Vec3 b, Vec3 c) {
+        for (const auto& [from, to] : {std::pair{a, b}, {b, c}, {c, a}}) {
+            const Vec3 middle = (from + to) / 2.0f;
+            if (std::min(middle.x, middle.z) == 0 || std::max(middle.x, middle.z) == 64) continue;
+            ++edges[{from.x, from.y, from.z, to.x, to.y, to.z}];
+            --edges[{to.x, to.y, to.z, from.x, from.y, from.z}];
+        }
+        ++faces;
+    });
+    EXPECT_GT(faces, 100);
+    EXPECT_LT(faces, 32 * 32);
+    EXPECT_EQ(std::erase_if(edges, [](const auto& edge) { return edge.second != 0; }), 0u);
+}
+
+}  // namespace
