@@ -1,8 +1,7 @@
-#include "game/level/LevelManager.h"
-
 #include <gtest/gtest.h>
 
 #include "game/GameManager.h"
+#include "game/level/LevelManager.h"
 #include "game/level/TerrainDetail.h"
 #include "game/level/TerrainPictures.h"
 #include "net/ServerManager.h"
@@ -124,7 +123,8 @@ TEST(TerrainDownload, AFailureWritesNothingAndAFullSetAsksNothing) {
     BootToHangar();
     GameManager& game = *GameManager::Me;
     const std::string picture = Image(8, 8).EncodeJpeg();
-    for (const std::string& answer : {FakeServer::Answer(picture, 404), FakeServer::Answer("<html>"), std::string("junk")}) {
+    for (const std::string& answer :
+         {FakeServer::Answer(picture, 404), FakeServer::Answer("<html>"), std::string("junk")}) {
         FakeServer server([&](const auto&) { return answer; });
         Http::MapHost(ServerManager::IPAddress, server.Address());
         game.StartSequence(game.LoadTerrainTexture());

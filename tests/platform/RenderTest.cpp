@@ -72,7 +72,8 @@ TEST(ParticleSystem, LaysAnEvenTrailOnlyWhenSomethingDraws) {
     fly();
     const std::vector<Speck> specks = SpecksOf(smoke);
     ASSERT_EQ(specks.size(), 54u);
-    for (size_t i = 1; i < specks.size(); ++i) EXPECT_NEAR(specks[i].Position.x - specks[i - 1].Position.x, 0.5f, 1e-3f);
+    for (size_t i = 1; i < specks.size(); ++i)
+        EXPECT_NEAR(specks[i].Position.x - specks[i - 1].Position.x, 0.5f, 1e-3f);
     RunSeconds(1.1);
     EXPECT_TRUE(SpecksOf(smoke).empty());
     Graphics::Available = false;
@@ -86,7 +87,8 @@ TEST(ParticleSystem, ABurstFliesAsDragAndGravitySay) {
     RunFrames(61);
 
     Vec3 position(0), velocity(0, 0, 10);
-    for (int step = 0; step < 10000; ++step) velocity += (sparks.Gravity - 2.0f * velocity) * 1e-4f, position += velocity * 1e-4f;
+    for (int step = 0; step < 10000; ++step)
+        velocity += (sparks.Gravity - 2.0f * velocity) * 1e-4f, position += velocity * 1e-4f;
     ASSERT_EQ(SpecksOf(sparks).size(), 3u);
     EXPECT_LT(Distance(SpecksOf(sparks)[0].Position, position), 0.01f);
     Graphics::Available = false;

@@ -1,11 +1,10 @@
-#include "scenes/levels/Levels.h"
-
 #include <gtest/gtest.h>
 
 #include "game/GameManager.h"
 #include "game/level/LevelManager.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Text.h"
+#include "scenes/levels/Levels.h"
 
 namespace {
 

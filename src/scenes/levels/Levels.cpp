@@ -16,6 +16,8 @@
 
 namespace {
 
+/// Aircraft get more soft light than the land, so that their shaded side still shows its paint.
+constexpr float OpenAirLight = 1.3f;
 constexpr float GrainTileSize = 64;
 constexpr float PixelError = 4;
 constexpr float TreeDistance = 380, TreeFadeLength = 130;
@@ -54,8 +56,8 @@ Atmosphere AtmosphereOf(const LevelRecipe& recipe) {
     const auto &sky = recipe["sky"], &soft = recipe["soft"], &veil = recipe["veil"];
     return {.ToSun = recipe.ToSun(),
             .Sun = recipe["sun"].Colour(0),
-            .SkyLight = soft.Colour(0),
-            .GroundLight = soft.Colour(1),
+            .SkyLight = soft.Colour(0) * OpenAirLight,
+            .GroundLight = soft.Colour(1) * OpenAirLight,
             .Zenith = sky.Colour(0),
             .Horizon = sky.Colour(1),
             .Ground = soft.Colour(1),

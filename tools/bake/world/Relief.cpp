@@ -11,7 +11,9 @@ constexpr int FirstSide = 128;
 /// The rounds of carving at each doubling of the grid.
 constexpr int CarvingRounds[] = {50, 30, 14, 7};
 constexpr float PlayHalfWidth = 1000;
-constexpr float RimStart = 1020, RimFull = 1480;
+constexpr float RimStart = 1080, RimFull = 1520;
+/// Teams start in the middle, so the land is lower there.
+constexpr float MiddleRadius = 460, MiddleEnd = 820, MiddleHeight = 0.78f;
 constexpr float SeaBedSlope = 26;
 
 /// 0 over the play area, rising to 1 in the band of land around it.
@@ -115,6 +117,7 @@ Relief::Relief(const LevelRecipe& recipe) {
         height = glm::mix(height, soft(point), 0.45f) * scale;
         const float lift = rimGain * RimAt(point) * Step(-0.7f, 0.7f, noise.Layered(point, 8, 2));
         height *= (1 + 0.7f * lift) / std::pow(1 + std::pow(height / (top * (1 + lift)), 6.0f), 1 / 6.0f);
+        height *= Lerp(MiddleHeight, 1, Step(MiddleRadius, MiddleEnd, Length(WorldOf(point))));
         const float shelf = Clamp(inland(point) * SeaBedSlope, LevelRecipe::LandFloor + 1, 0.7f);
         return height + (hasSea ? shelf : std::max(shelf, 0.0f));
     });

@@ -111,9 +111,10 @@ Surface::Site Surface::SiteAt(Vec2 point) const {
     auto& measures = site.Measures;
     measures[Height] = height * (1 + 0.13f * patch + 0.05f * fine);
     measures[Slope] = glm::mix(Length(slope), steepness, 0.55f) * (1 + 0.3f * fine + 0.14f * patch);
-    // Steep ground is rougher than the heights can hold.
-    if (const float rough = Step(0.25f, 0.9f, steepness); rough > 0)
-        slope += noise_.Warp(point, 610, 2) * (0.5f * rough);
+    // Steep ground is rougher than the heights can hold; but on a cliff a picture laid from above would only streak.
+    const float sheer = Step(0.9f, 1.7f, Length(slope));
+    if (const float rough = Step(0.25f, 0.9f, steepness) * (1 - sheer); rough > 0)
+        slope += noise_.Warp(point, 610, 2) * (0.3f * rough);
     measures[Flow] = flow_(point + Vec2(patch, broad_(point * 5.0f - glm::floor(point * 5.0f))) * (3 / Width));
     measures[Soil] = relief_.Soil(point);
     measures[Crest] = height - near_(point);
