@@ -3,6 +3,7 @@
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "net/MatchInfo.h"
+#include "platform/services/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "support/Frames.h"
@@ -42,6 +43,7 @@ WidgetWaiting4Spawn& DieInMatch() {
 }
 
 TEST(MissionIntro, SeatsTheOwnSideFromTheFrontAndTheRestFromTheBack) {
+    Settings::SetString("override_lang", "ch");
     BootToHangar();
     std::vector<SharedPlayerData> roster{Bot(1, 4), SharedPlayerData::FromProfile(), Bot(2, 0), Bot(3, 4)};
     roster[1].name = "Me";

@@ -28,6 +28,7 @@ void AddTitle(WidgetStrikeBegin& screen, Parent parent) {
     AddDivider(title, {Spot::Bottom, {0, -4}, {760, 3}}, Amber);
     screen.lblMainText = title;
     Label& description = Outlined(AddParagraph(parent, "Description", "", {Spot::Top, {0, -152}, {1000, 72}}));
+    description.FontName = "bold";
     description.VerticalAlignment = Label::VerticalAlign::Top;
     screen.lblDescription = description.GetObject().Add<GUITypeWrite>();
     screen.lblDescription->Delay = 0.02f;

@@ -1,5 +1,5 @@
 #include "platform/core/Text.h"
-#include "platform/widgets/Shortcut.h"
+#include "scenes/gui/SettingsPanel.h"
 #include "scenes/gui/mission/MissionScreens.h"
 #include "ui/mission/WidgetPause.h"
 #include "ui/mission/WidgetPauseAmmo.h"
@@ -26,13 +26,18 @@ void AddPauseMenu(GuiScene& gui) {
     const auto addChoice = [&](const char* name, const char* text, ButtonStyle style, const char* icon,
                                void (WidgetPause::*handler)()) -> Button& {
         const Placement place = Placement::Row(std::exchange(down, down + ButtonHeight + Gap), ButtonHeight);
-        return AddButton(column, name, text, style, place, [&screen, handler] { (screen.*handler)(); }, icon);
+        return AddButton(
+            column, name, text, style, place, [&screen, handler] { (screen.*handler)(); }, icon);
     };
     using enum ButtonStyle;
-    BindKeys(addChoice("Btn Resume", "%pause_resume%", Primary, "icon_play", &WidgetPause::btnResume_Clicked), Key::Enter, PadButton::A);
-    BindKeys(addChoice("Btn Ammo", "%pause_ammo%", Secondary, "icon_ammo", &WidgetPause::btnBuyAmmo_Clicked), Key::None, PadButton::X);
-    BindKeys(addChoice("Btn Settings", "%pause_settings%", Secondary, "icon_gear", &WidgetPause::btnSetting_Clicked), Key::None, PadButton::Y);
-    BindKeys(addChoice("Btn Leave", "%pause_leave%", Danger, "icon_exit", &WidgetPause::btnExit_Clicked), Key::None, PadButton::Back);
+    BindKeys(addChoice("Btn Resume", "%pause_resume%", Primary, "icon_play", &WidgetPause::btnResume_Clicked),
+             Key::Enter, PadButton::A);
+    BindKeys(addChoice("Btn Ammo", "%pause_ammo%", Secondary, "icon_ammo", &WidgetPause::btnBuyAmmo_Clicked), Key::None,
+             PadButton::X);
+    BindKeys(addChoice("Btn Settings", "%pause_settings%", Secondary, "icon_gear", &WidgetPause::btnSetting_Clicked),
+             Key::None, PadButton::Y);
+    BindKeys(addChoice("Btn Leave", "%pause_leave%", Danger, "icon_exit", &WidgetPause::btnExit_Clicked), Key::None,
+             PadButton::Back);
     gui.Mirror(popup.Center);
 }
 
@@ -61,14 +66,17 @@ void AddAmmoPopup(GuiScene& gui) {
     };
     screen.lblPrevGoldAmount = addSum(0, "Purse", "%pause_purse%");
     screen.lblGoldAmount = addSum(1, "Total", "%pause_total%");
-    Button& buy = AddButton(popup.Body, "Btn Buy", "%pause_buy%", ButtonStyle::Primary, footer.Cell(2, 3),
-                            [&screen] { screen.btnBuyAmmo_Clicked(); }, "icon_cart");
+    Button& buy = AddButton(
+        popup.Body, "Btn Buy", "%pause_buy%", ButtonStyle::Primary, footer.Cell(2, 3),
+        [&screen] { screen.btnBuyAmmo_Clicked(); }, "icon_cart");
     BindKeys(buy, Key::Enter, PadButton::A);
     gui.Mirror(popup.Center);
 }
 
 void AddSettingsPopup(GuiScene& gui) {
-    auto popup = gui.AddPopup<WidgetPauseSetting>("Pause Settings", POPUP::Pause_Setting, "%pause_settings%", {960, 612});
+    auto popup =
+        gui.AddPopup<WidgetPauseSetting>("Pause Settings", POPUP::Pause_Setting, "%pause_settings%", {960, 612});
+    AddSettingsPanel(gui, popup.Body, Placement::Fill());
     gui.Mirror(popup.Center);
 }
 

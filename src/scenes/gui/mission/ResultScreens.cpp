@@ -206,9 +206,9 @@ void AddActions(GuiScene& gui, WidgetStrikeEnded& screen, Parent parent) {
     screen.btnToHangar = hangar;
 
     Label& hint = Outlined(
-        AddLabel(row, "Hurry Hint", "%results_hurry%", TextStyle::Caption, Placement::Row(0, 32), Align::Center, Text));
+        AddLabel(row, "Hurry Hint", "%results_hurry%", TextStyle::Value, Placement::Row(0, 32), Align::Center, Text));
     AddKeyHint(hint, Key::Space, PadButton::RT, Spot::Bottom, {0, -20});
-    AddPulse(hint, 2, 0.55f);
+    AddPulse(hint, 2, 0.7f);
     screen.objHurryHint = hint.GetObject();
     gui.Mirror(row);
 }
