@@ -15,7 +15,7 @@
 
 namespace {
 
-constexpr int Instructor = 0;
+constexpr int Girl = 0;  ///< the speaker
 constexpr float NoticedSteering = 0.05f, NoticedLock = 0.4f;
 /// Game time stands still under a message, so this short wait lasts until the player has closed it.
 constexpr float UntilRead = 0.1f;
@@ -37,7 +37,7 @@ const char* SteeringWording() {
 }
 
 void Say(int line, const char* wording = "") {
-    IncomingMessage::ShowMessage(Instructor, GameDic::missionScript(Format("%tut_{0}{1}%", line, wording)));
+    IncomingMessage::ShowMessage(Girl, GameDic::missionScript(Format("%tut_{0}{1}%", line, wording)));
 }
 
 void SetObjective(int objective) {
