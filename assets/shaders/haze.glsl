@@ -1,10 +1,10 @@
-// The sky below the horizon, at the far plane.
+// A band below the horizon that leads from the sky's colour there to the plain haze that the picture is cleared to.
 VARYING vec3 vColor;
 
 #ifdef VERTEX
 void main() {
     PlaceAtInfinity(aPosition);
-    vColor = SkyColor(aPosition);
+    vColor = aPosition.y < -0.1 ? uHorizon : SkyColor(aPosition);
 }
 #else
 void main() { oColor = vec4(vColor, 1.0); }

@@ -1,9 +1,9 @@
-// Finds the direction of an edge from the brightness at a pixel's corners, and blurs along it.
+// Finds the direction of an edge from the brightness around each block of four pixels, and blurs along it.
 uniform sampler2D _MainTex;
 uniform vec2 _Pixel;
 
-const float LeastContrast = 0.09;
-const float LongestStep = 2.0;
+const float LeastContrast = 0.05;
+const float LongestStep = 1.2;
 
 VARYING vec2 vUv;
 
@@ -13,16 +13,15 @@ void main() {
     vUv = aUv;
 }
 #else
-float Brightness(float x, float y) { return textureLod(_MainTex, vUv + _Pixel * vec2(x, y), 0.0).g; }
-
 void main() {
-    float rising = Brightness(0.5, 0.5) - Brightness(-0.5, -0.5);
-    float falling = Brightness(-0.5, 0.5) - Brightness(0.5, -0.5);
-    vec2 edge = vec2(rising + falling, falling - rising);
+    // Each pixel reads at its outer corner of the block, and the derivatives compare the four readings for free.
+    vec2 outward = mod(floor(gl_FragCoord.xy), 2.0) - 0.5;
+    float brightness = texture(_MainTex, vUv + outward * _Pixel).g;
+    vec2 edge = vec2(dFdy(brightness), -dFdx(brightness));
     vec2 size = abs(edge);
-    if (max(size.x, size.y) < LeastContrast) discard;
 
-    vec2 along = clamp(edge / (min(size.x, size.y) + 0.03) * 0.4, -LongestStep, LongestStep) * _Pixel * 0.75;
-    oColor = (textureLod(_MainTex, vUv + along, 0.0) + textureLod(_MainTex, vUv - along, 0.0)) * 0.5;
+    vec2 along = clamp(edge / (min(size.x, size.y) + 0.02) * 0.35, -LongestStep, LongestStep) * _Pixel;
+    along *= step(LeastContrast, max(size.x, size.y));
+    oColor = (texture(_MainTex, vUv + along) + texture(_MainTex, vUv - along)) * 0.5;
 }
 #endif

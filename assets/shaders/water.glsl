@@ -19,7 +19,11 @@ void main() {
 void main() {
     vec2 place = vRay.xz + uEye.xz, uv = place * _Layout.z;
     vec3 swell = texture(_Ripples, vec2(uv.x * 0.19 + uv.y * 0.08, uv.y * 0.19 - uv.x * 0.08) + uTime / 200.0, LandSharpening).rgb;
+#if QUALITY > 0
     vec3 ripple = texture(_Ripples, uv.yx - uTime * vec2(0.025, 0.01), LandSharpening).grb;
+#else
+    vec3 ripple = swell * 0.4 + 0.3;
+#endif
     vec3 wave = swell + ripple - 1.0;
     vec3 shore = texture(_Shore, place * _Layout.w + 0.5).rgb;
 

@@ -1,6 +1,7 @@
 #include "platform/Display.h"
 
 #include <SDL.h>
+#include <malloc.h>
 
 #include <stdexcept>
 
@@ -14,6 +15,17 @@ namespace {
 constexpr int SmallestWidth = 320, SmallestHeight = 240, LargestSide = 8192;
 
 [[noreturn]] void Fail(const std::string& what) { throw std::runtime_error(what + " (" + SDL_GetError() + ")"); }
+
+/// Pictures are decoded on short-lived threads and freed once uploaded. Left to itself the allocator would keep all of
+/// that memory; the small blocks that each frame uses it should keep, since fresh pages are slow.
+void TuneAllocator() {
+#ifdef __GLIBC__
+    constexpr int Megabyte = 1 << 20;
+    mallopt(M_MMAP_THRESHOLD, 2 * Megabyte);
+    mallopt(M_TRIM_THRESHOLD, 16 * Megabyte);
+    mallopt(M_ARENA_MAX, 1);
+#endif
+}
 
 void StartVideo(bool offscreen) {
     const char* chosen = SDL_getenv("SDL_VIDEODRIVER");
@@ -32,6 +44,7 @@ void StartVideo(bool offscreen) {
 }  // namespace
 
 Display::Display(const Options& options) {
+    TuneAllocator();
     StartVideo(options.Offscreen);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
     SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);

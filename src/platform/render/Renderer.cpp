@@ -116,13 +116,15 @@ void Renderer::Draw(const Overlay& overlay) {
     if (multisampled) Copy(scene, flat, Screen::Size());
     if (Screen::Quality == MediumQuality) parts.Post.SmoothEdges(parts.Outlines, flat);
     DrawOverlay(overlay);
-    if (flat != Window) Copy(flat, Window, Screen::DeviceSize());
+    flat == Window ? parts.Plain.Release() : Copy(flat, Window, Screen::DeviceSize());
+    Texture::EndFrame();
 }
 
 void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
     Parts& parts = *parts_;
-    Clear(GL_DEPTH_BUFFER_BIT | (camera.Clear == Camera::ClearMode::Colour ? GL_COLOR_BUFFER_BIT : 0),
-          camera.Background);
+    const bool sky = camera.Clear == Camera::ClearMode::Sky;
+    Clear(GL_DEPTH_BUFFER_BIT | (camera.Clear == Camera::ClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT),
+          sky ? Environment::Current().Horizon : camera.Background);
     if (camera.MirroredLayers && Screen::Quality >= MediumQuality) {
         const View image(camera, true);
         std::vector<Rect> unsmoothed;
@@ -135,7 +137,6 @@ void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
     SendViewBlock(parts.ViewBuffer, view);
     // Near things come first, so that hidden pixels are never shaded. The upper sky is the exception: little hides it,
     // and it keeps the rasteriser's threads busy while this one cuts the land. Each flush hands them what is ready.
-    const bool sky = camera.Clear == Camera::ClearMode::Sky;
     parts.Meshes.Gather(view, parts.Outlines);
     parts.Meshes.Draw(MeshPass::Stage::Solid);
     if (sky) parts.Backdrop.DrawUpperSky(), glFlush();
@@ -148,6 +149,7 @@ void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
     parts.Specks.Draw(view);
     parts.Meshes.Draw(MeshPass::Stage::OnTop);
     if (camera.PostMaterial) parts.Post.Apply(*camera.PostMaterial, framebuffer);
+    if (sky) glFlush();
 }
 
 void Renderer::DrawOverlay(const Overlay& overlay) {

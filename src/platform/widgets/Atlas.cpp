@@ -35,7 +35,7 @@ Shelf& ShelfFor(int width, int height) {
         if (height <= shelf.Height && height * 3 >= shelf.Height * 2 && shelf.Used + width <= PageSide) return shelf;
     int top = shelves.empty() ? PageSide : shelves.back().Top + shelves.back().Height;
     if (top + height > PageSide) {
-        pages.push_back(std::make_shared<Texture>(Image(PageSide, PageSide), Texture::Options{.Editable = true}));
+        pages.push_back(std::make_shared<Texture>(PageSide, PageSide));
         top = 0;
     }
     return shelves.emplace_back(Shelf{static_cast<int>(pages.size()) - 1, top, height, 0});

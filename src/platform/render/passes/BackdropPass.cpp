@@ -1,11 +1,14 @@
 #include "platform/render/passes/BackdropPass.h"
 
+#include <GLES3/gl3.h>
+
 #include "platform/render/Environment.h"
 #include "platform/render/Water.h"
 
 namespace {
 
-constexpr int Sectors = 40, DiscRings = 18, DomeRings = 22, BowlRings = 3;
+constexpr int Sectors = 40, DiscRings = 18, DomeRings = 20;
+constexpr float BandDepth = 0.12f;  ///< of a right angle
 
 /// Rings around the y axis through the points (radius, height) that `profile` gives for 0 to 1. Sky and haze are
 /// worked out at these vertices, so the rings crowd where they change fast.
@@ -30,11 +33,13 @@ BackdropPass::BackdropPass(Device& device)
     : device_(device),
       water_(Material::Create("water")),
       sky_(Material::Create("sky")),
-      haze_(Material::Create("haze")) {
+      haze_(Material::Create("haze")),
+      sun_(Material::Create("sun", BlendMode::Additive)) {
     disc_ = Lathe(DiscRings, [](float t) { return Vec2(t * t, 0); });
     const auto onSphere = [](float up) { return Vec2(std::max(0.0f, std::cos(up * Pi / 2)), std::sin(up * Pi / 2)); };
     dome_ = Lathe(DomeRings, [&](float t) { return onSphere(t * (0.25f + 0.75f * t)); });
-    bowl_ = Lathe(BowlRings, [&](float t) { return onSphere(-t * t); });
+    band_ = Lathe(2, [&](float t) { return onSphere(-t * BandDepth); });
+    square_ = Mesh::Create(MeshData::Quad(Vec2(1)));
     water_->SetTexture("_Ripples", "world/ripples.png");
     sky_->SetTexture("_Clouds", "world/clouds.png");
     sky_->TwoSided = haze_->TwoSided = true;
@@ -56,10 +61,13 @@ void BackdropPass::DrawWater(const View& view) {
 
 void BackdropPass::DrawUpperSky() {
     device_.Use(*sky_);
+    glDepthMask(GL_FALSE);
     device_.Draw(*dome_);
+    device_.Use(*sun_);
+    device_.Draw(*square_);
 }
 
 void BackdropPass::DrawLowerSky() {
     device_.Use(*haze_);
-    device_.Draw(*bowl_);
+    device_.Draw(*band_);
 }

@@ -10,11 +10,11 @@ public:
 
     void DrawWater(const View& view);
     void DrawUpperSky();
-    /// The haze that shows below the horizon wherever there is neither land nor sea.
+    /// The haze just below the horizon, where land and sea have ended. Further down the picture is cleared to it.
     void DrawLowerSky();
 
 private:
     Device& device_;
-    MeshPtr disc_, dome_, bowl_;
-    MaterialPtr water_, sky_, haze_;
+    MeshPtr disc_, dome_, band_, square_;
+    MaterialPtr water_, sky_, haze_, sun_;
 };

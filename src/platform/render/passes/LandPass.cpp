@@ -11,7 +11,7 @@
 namespace {
 
 // For each quality level.
-constexpr float GrainRange[] = {170, 300, 420};
+constexpr float GrainRange[] = {130, 280, 420};
 constexpr float PropReach[] = {0.5f, 1, 1.3f};
 constexpr float FarthestProp = 450;
 

@@ -12,8 +12,8 @@ namespace {
 // Sizes on the screen are in screen heights.
 constexpr float LargestSpeck = 1.6f;
 constexpr float FadeStart = 0.6f;  ///< of the largest size
-/// The area that specks may cover in all, for each quality level.
-constexpr float FillBudget[] = {2.0f, 3.0f, 6.0f};
+/// The area that specks other than clouds may cover in all, for each quality level.
+constexpr float FillBudget[] = {1.0f, 2.0f, 3.0f};
 /// Above this size it pays to cut the empty corners off.
 constexpr float OctagonSize = 0.07f;
 /// Thinner things are drawn this wide and fainter, so that they do not flicker.
@@ -111,7 +111,8 @@ void SpeckPass::Gather(const View& view) {
 
 float SpeckPass::LargestAffordable(const View& view) const {
     std::vector<float> sizes;
-    for (const Speck& speck : specks_) sizes.push_back(ScreenSizeOf(speck, view));
+    for (const Speck& speck : specks_)
+        if (!IsCloud(speck.Frame)) sizes.push_back(ScreenSizeOf(speck, view));
     const auto affordable = [&](float largest) {
         float area = 0;
         for (const float size : sizes) area += size * size * FadeForSize(size, largest);
@@ -130,7 +131,7 @@ float SpeckPass::LargestAffordable(const View& view) const {
 void SpeckPass::AddSpeck(const Speck& speck, const View& view, float largest) {
     const float depth = view.DepthOf(speck.Position), screenSize = ScreenSizeOf(speck, view);
     const float width = std::max(speck.Size, ThinnestAt(depth, view));
-    const float fade = FadeForSize(screenSize, largest) * speck.Size / width;
+    const float fade = FadeForSize(screenSize, IsCloud(speck.Frame) ? LargestSpeck : largest) * speck.Size / width;
     if (fade * speck.Tint.a < LeastAlpha) return;
 
     const Vec3 ray = Normalized(speck.Position - view.Eye), side = Normalized(Cross(speck.Stretch, ray));

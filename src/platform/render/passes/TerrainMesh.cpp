@@ -10,6 +10,8 @@ constexpr float Nesting = 2.415f;
 constexpr float FlatError = 0.012f;
 /// A shore is cut finer still, because there a small error in height moves the water's edge far.
 constexpr float ShoreError = 0.14f;
+/// Haze hides errors: at this distance twice as large a one will do.
+constexpr float HazyDistance = 1500;
 /// A corner has fully risen when its error is this many times the allowed one.
 constexpr float FullyRisen = 1.5f;
 /// Triangles smaller than this, in cells, are not worth a visibility test.
@@ -121,7 +123,8 @@ void TerrainMesh::Refine(Corner apex, Corner left, Corner right, bool mayBeHidde
     if (std::max(spanX, spanZ) <= request_.FinestStep) return Emit(apex, left, right, nearest);
     const Sample sample = samples_[z * side_ + x];
     const float matters = sample.Error * heightStep_ * request_.Sharpness;
-    const float gap = std::max((away - halfEdge * Nesting) * cellSize_, 1e-3f);
+    float gap = std::max((away - halfEdge * Nesting) * cellSize_, 1e-3f);
+    gap *= 1 + gap / HazyDistance;
     if (matters <= gap) return Emit(apex, left, right, nearest);
 
     const auto& vertices = result_->Vertices;
