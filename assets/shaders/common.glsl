@@ -23,7 +23,7 @@ layout(std140) uniform View {
 };
 
 // Ground seen at a slant would blur, and anisotropic filtering is too dear, so it takes a finer mipmap.
-const float LandSharpening = -1.0;
+const float LandSharpening = QUALITY > 0 ? -1.0 : -0.3;
 
 // The clear sky along a unit direction. Below the horizon it keeps the horizon's colour.
 vec3 SkyColor(vec3 direction) {

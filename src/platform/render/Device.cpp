@@ -8,6 +8,8 @@
 
 namespace {
 
+constexpr size_t MostIndicesHeld = 3 * 6000;
+
 void Switch(GLenum feature, bool on) { on ? glEnable(feature) : glDisable(feature); }
 
 }  // namespace
@@ -58,8 +60,7 @@ const Shader& Device::Use(const Material& material) {
 
 void Device::Draw(Mesh& mesh) {
     mesh.Draw();
-    ++DrawCalls;
-    Triangles += static_cast<int>(mesh.Data().Indices.size() / 3);
+    Count(mesh.Data().Indices.size());
 }
 
 void Device::Draw(const Stream& stream) {
@@ -77,6 +78,16 @@ void Device::DrawUploaded(std::span<const uint32_t> indices) {
     if (indices.empty()) return;
     glBufferData(GL_ELEMENT_ARRAY_BUFFER, indices.size_bytes(), indices.data(), GL_STREAM_DRAW);
     glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(indices.size()), GL_UNSIGNED_INT, nullptr);
+    Count(indices.size());
+}
+
+void Device::HandOver() {
+    glFlush();
+    indicesHeld_ = 0;
+}
+
+void Device::Count(size_t indices) {
     ++DrawCalls;
-    Triangles += static_cast<int>(indices.size() / 3);
+    Triangles += static_cast<int>(indices / 3);
+    if ((indicesHeld_ += indices) > MostIndicesHeld) HandOver();
 }

@@ -41,11 +41,18 @@ public:
     void Upload(const std::vector<Stream::Vertex>& vertices);
     void DrawUploaded(std::span<const uint32_t> indices);
 
+    /// Starts the rasteriser's threads on what has been drawn, so that they work while this one prepares more. It also
+    /// happens by itself after every so many triangles.
+    void HandOver();
+
     int DrawCalls = 0, Triangles = 0;
 
 private:
+    void Count(size_t indices);
+
     std::map<std::string, Shader, std::less<>> shaders_;
     int quality_ = -1;
+    size_t indicesHeld_ = 0;
     Texture blank_{Image(1, 1, 255), {}};
     unsigned layout_ = 0, buffers_[2] = {};
 };

@@ -69,8 +69,11 @@ struct Renderer::Parts {
     LandPass Land{Gpu};
     BackdropPass Backdrop{Gpu};
     SpeckPass Specks{Gpu};
-    PostPass Post{Gpu};
-    RenderTarget Plain{RenderTarget::Kind::Plain}, Multisampled{RenderTarget::Kind::Multisampled};
+
+    RenderTarget Scaled{RenderTarget::Kind::Plain}, Multisampled{RenderTarget::Kind::Multisampled};
+    /// A copy of the picture, for the post pass to read and for the samples to be resolved into.
+    RenderTarget Spare{RenderTarget::Kind::Readable};
+    PostPass Post{Gpu, Spare};
     GLuint ViewBuffer = 0;
     Device::Stream Flat;
     /// Where this frame's models are on the screen.
@@ -98,7 +101,8 @@ void Renderer::Draw(const Overlay& overlay) {
     if (Screen::Quality < HighQuality) parts.Multisampled.Release();
     const bool multisampled = Screen::Quality >= HighQuality && !cameras.empty();
     const bool scaled = Screen::Height() != Screen::DeviceSize().y;
-    const GLuint flat = scaled || multisampled ? parts.Plain.Framebuffer() : Window;
+    if (!scaled || multisampled) parts.Scaled.Release();
+    const GLuint flat = multisampled ? parts.Spare.Framebuffer() : scaled ? parts.Scaled.Framebuffer() : Window;
     const GLuint scene = multisampled ? parts.Multisampled.Framebuffer() : flat;
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
     glViewport(0, 0, Screen::Width(), Screen::Height());
@@ -116,7 +120,7 @@ void Renderer::Draw(const Overlay& overlay) {
     if (multisampled) Copy(scene, flat, Screen::Size());
     if (Screen::Quality == MediumQuality) parts.Post.SmoothEdges(parts.Outlines, flat);
     DrawOverlay(overlay);
-    flat == Window ? parts.Plain.Release() : Copy(flat, Window, Screen::DeviceSize());
+    if (flat != Window) Copy(flat, Window, Screen::DeviceSize());
     Texture::EndFrame();
 }
 
@@ -136,20 +140,20 @@ void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
     const View view(camera);
     SendViewBlock(parts.ViewBuffer, view);
     // Near things come first, so that hidden pixels are never shaded. The upper sky is the exception: little hides it,
-    // and it keeps the rasteriser's threads busy while this one cuts the land. Each flush hands them what is ready.
+    // and it keeps the rasteriser's threads busy while this one cuts the land.
     parts.Meshes.Gather(view, parts.Outlines);
     parts.Meshes.Draw(MeshPass::Stage::Solid);
-    if (sky) parts.Backdrop.DrawUpperSky(), glFlush();
+    if (sky) parts.Backdrop.DrawUpperSky(), parts.Gpu.HandOver();
     parts.Land.DrawGround(view);
     parts.Backdrop.DrawWater(view);
-    if (sky) parts.Backdrop.DrawLowerSky(), glFlush();
+    if (sky) parts.Backdrop.DrawLowerSky(), parts.Gpu.HandOver();
 
     parts.Land.DrawProps(view);
     parts.Meshes.Draw(MeshPass::Stage::Blended);
     parts.Specks.Draw(view);
     parts.Meshes.Draw(MeshPass::Stage::OnTop);
     if (camera.PostMaterial) parts.Post.Apply(*camera.PostMaterial, framebuffer);
-    if (sky) glFlush();
+    if (sky) parts.Gpu.HandOver();
 }
 
 void Renderer::DrawOverlay(const Overlay& overlay) {

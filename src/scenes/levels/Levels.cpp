@@ -124,6 +124,10 @@ void BuildLevel(const LevelParts& level) {
 }
 
 SceneRecipe RecipeOf(int number) {
+    // The loading screen hides the level that is being left, and two levels' pictures need not be in memory at once.
+    if (LevelManager::Me)
+        for (const auto& terrain : LevelManager::Me->MainTerrains) LevelManager::SetTerrainSplatMap(*terrain, nullptr);
+
     const auto level =
         std::make_shared<LevelParts>(number, LevelRecipe(Assets::Read(Format("levels/level{0}.txt", number))));
     SceneRecipe scene{[level] { BuildLevel(*level); }};

@@ -1,7 +1,5 @@
 #include "platform/render/passes/LandPass.h"
 
-#include <GLES3/gl3.h>
-
 #include <algorithm>
 
 #include "platform/core/Screen.h"
@@ -12,10 +10,9 @@ namespace {
 
 // For each quality level.
 constexpr float GrainRange[] = {130, 280, 420};
+constexpr float LandDetail[] = {0.7f, 1, 1};
 constexpr float PropReach[] = {0.5f, 1, 1.3f};
 constexpr float FarthestProp = 450;
-
-constexpr size_t IndicesWorthFlushing = 6000;
 
 constexpr int PropFrames = 4;
 /// A prop's triangle is this much taller than the prop, and this much of it is sunk into the ground.
@@ -75,8 +72,8 @@ void LandPass::DrawGround(const View& view) {
         const TerrainData& data = *terrain->Data;
         const float grainRange =
             data.Grain.Picture ? std::min(terrain->BasemapDistance, GrainRange[QualityIndex()]) : 0;
-        const float sharpness =
-            view.Zoom * static_cast<float>(Screen::Height()) / std::max(terrain->HeightmapPixelError, 1.0f);
+        const float sharpness = LandDetail[QualityIndex()] * view.Zoom * static_cast<float>(Screen::Height()) /
+                                std::max(terrain->HeightmapPixelError, 1.0f);
         ground_.Vertices.clear(), ground_.Close.clear(), ground_.Distant.clear();
         for (const Vec3 origin : OriginsNear(*terrain, view.Eye, range))
             terrain->mesh_->Build(view, {origin, sharpness, 1 << terrain->HeightmapMaximumLOD, range, grainRange},
@@ -95,7 +92,6 @@ void LandPass::DrawGround(const View& view) {
             device_.Use(material);
             device_.DrawUploaded(*triangles);
         }
-        if (ground_.Close.size() + ground_.Distant.size() > IndicesWorthFlushing) glFlush();
     }
 }
 
@@ -141,17 +137,17 @@ void LandPass::AddProps(const TerrainMesh::Plot& plot, Vec3 origin, float range,
     const auto count =
         static_cast<size_t>(Clamp01(terrain.DetailObjectDensity) * static_cast<float>(plot.Props.size()));
     const float fadeLength = std::max(terrain.TreeCrossFadeLength, 1.0f);
-    for (const TerrainProp& prop : std::span(plot.Props).first(count)) {
-        const Vec3 foot = origin + prop.Position;
+    for (const TerrainProp* prop : std::span(plot.Props).first(count)) {
+        const Vec3 foot = origin + prop->Position;
         const float fade = Clamp01((range - Distance(foot, view.Eye)) / fadeLength);
         if (fade == 0) continue;
-        const glm::u8vec4 tint(prop.Tint.r, prop.Tint.g, prop.Tint.b, fade * 255);
-        const Vec3 base = foot - up * (prop.Height * PropFoot);
-        const float left = static_cast<float>(prop.Tint.a) / PropFrames, width = 1.0f / PropFrames;
+        const glm::u8vec4 tint(prop->Tint.r, prop->Tint.g, prop->Tint.b, fade * 255);
+        const Vec3 base = foot - up * (prop->Height * PropFoot);
+        const float left = static_cast<float>(prop->Tint.a) / PropFrames, width = 1.0f / PropFrames;
         const uint32_t first = props_.Count();
-        props_.Vertices.push_back({base - across * prop.Height, {left, 1}, tint});
-        props_.Vertices.push_back({base + up * prop.Height, {left + width / 2, 0}, tint});
-        props_.Vertices.push_back({base + across * prop.Height, {left + width, 1}, tint});
+        props_.Vertices.push_back({base - across * prop->Height, {left, 1}, tint});
+        props_.Vertices.push_back({base + up * prop->Height, {left + width / 2, 0}, tint});
+        props_.Vertices.push_back({base + across * prop->Height, {left + width, 1}, tint});
         props_.AddFan(first, 3);
     }
 }

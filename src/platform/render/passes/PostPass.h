@@ -6,7 +6,8 @@
 /// Works on the picture that has been drawn into a framebuffer.
 class PostPass {
 public:
-    explicit PostPass(Device& device) : device_(device) {}
+    /// `copy` is a readable target that it may overwrite.
+    PostPass(Device& device, RenderTarget& copy) : device_(device), copy_(copy) {}
 
     /// Runs a camera's post material over the whole picture.
     void Apply(Material material, unsigned framebuffer);
@@ -19,6 +20,6 @@ private:
     void DrawRectangles(Material material);
 
     Device& device_;
-    RenderTarget copy_{RenderTarget::Kind::Readable};
+    RenderTarget& copy_;
     Device::Stream stream_;
 };

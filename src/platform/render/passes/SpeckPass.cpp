@@ -13,7 +13,7 @@ namespace {
 constexpr float LargestSpeck = 1.6f;
 constexpr float FadeStart = 0.6f;  ///< of the largest size
 /// The area that specks other than clouds may cover in all, for each quality level.
-constexpr float FillBudget[] = {1.0f, 2.0f, 3.0f};
+constexpr float FillBudget[] = {0.9f, 2.7f, 5.0f};
 /// Above this size it pays to cut the empty corners off.
 constexpr float OctagonSize = 0.07f;
 /// Thinner things are drawn this wide and fainter, so that they do not flicker.
@@ -104,7 +104,7 @@ void SpeckPass::Gather(const View& view) {
     for (const Billboard* billboard : Billboard::Running())
         if (view.HasLayerOf(*billboard)) specks_.push_back(SpeckOf(*billboard, view));
     std::erase_if(specks_, [&](const Speck& speck) {
-        return speck.Tint.a < LeastAlpha || !(speck.Size > 0) ||
+        return speck.Tint.a < LeastAlpha || (Screen::Quality == 0 && IsCloud(speck.Frame)) || !(speck.Size > 0) ||
                !view.SeesSphere(speck.Position, (speck.Size + Length(speck.Stretch)) / 2);
     });
 }

@@ -17,6 +17,8 @@ constexpr float FullyRisen = 1.5f;
 /// Triangles smaller than this, in cells, are not worth a visibility test.
 constexpr float SmallestCulled = 4;
 constexpr float SkirtDepth = 0.02f;  ///< per unit of distance
+constexpr int RecentBits = 13;
+constexpr uint32_t HashFactor = 2654435761u;
 constexpr int PlotsPerSide = 32;
 
 }  // namespace
@@ -28,7 +30,8 @@ TerrainMesh::TerrainMesh(std::shared_ptr<const TerrainData> data, float seaLevel
       heightStep_(data_->Size.y / UINT16_MAX),
       seaLevel_(seaLevel),
       highest_(std::ranges::max(data_->Heights) * heightStep_),
-      samples_(data_->Heights.size()) {
+      samples_(data_->Heights.size()),
+      recent_(1 << RecentBits) {
     for (size_t i = 0; i < samples_.size(); ++i) samples_[i].Height = data_->Heights[i];
     MeasureErrors();
     SortProps();
@@ -70,13 +73,13 @@ void TerrainMesh::SortProps() {
     for (const TerrainProp& prop : data_->Props) {
         const glm::ivec3 plot =
             glm::clamp(glm::ivec3(prop.Position / data_->Size * float{PlotsPerSide}), 0, PlotsPerSide - 1);
-        plots_[plot.z * PlotsPerSide + plot.x].Props.push_back(prop);
+        plots_[plot.z * PlotsPerSide + plot.x].Props.push_back(&prop);
     }
     std::erase_if(plots_, [](const Plot& plot) { return plot.Props.empty(); });
     for (Plot& plot : plots_) {
-        Vec3 low = plot.Props[0].Position, high = low;
-        for (const TerrainProp& prop : plot.Props)
-            low = glm::min(low, prop.Position - prop.Height), high = glm::max(high, prop.Position + prop.Height);
+        Vec3 low = plot.Props[0]->Position, high = low;
+        for (const TerrainProp* prop : plot.Props)
+            low = glm::min(low, prop->Position - prop->Height), high = glm::max(high, prop->Position + prop->Height);
         plot.Center = (low + high) / 2.0f;
         plot.HalfSize = (high - low) / 2.0f;
     }
@@ -97,7 +100,7 @@ void TerrainMesh::Build(const View& view, const Request& request, Result& result
 TerrainMesh::Corner TerrainMesh::CornerAt(int x, int z, float height) {
     auto& vertices = result_->Vertices;
     const Vec2 local(static_cast<float>(x) * cellSize_, static_cast<float>(z) * cellSize_);
-    uint32_t& vertex = samples_[z * side_ + x].Vertex;
+    uint32_t& vertex = recent_[static_cast<uint32_t>(z * side_ + x) * HashFactor >> (32 - RecentBits)];
     if (vertex < firstVertex_ || vertex >= vertices.size() || vertices[vertex].Uv != local) {
         vertex = static_cast<uint32_t>(vertices.size());
         vertices.push_back({{request_.Origin.x + local.x, height, request_.Origin.z + local.y}, local, {}});

@@ -28,7 +28,7 @@ public:
     /// The props of one square of the land.
     struct Plot {
         Vec3 Center{0}, HalfSize{0};
-        std::vector<TerrainProp> Props;
+        std::vector<const TerrainProp*> Props;
     };
 
     /// Land wholly below `seaLevel`, which counts from the terrain's own position, is left out.
@@ -45,10 +45,9 @@ private:
         uint32_t Vertex;
     };
 
-    /// All that the cutting needs of one point of the field, together for the cache's sake.
+    /// One point of the field, in the field's own steps. The two lie together for the cache's sake.
     struct Sample {
-        uint16_t Height, Error;  ///< both in the field's own steps
-        uint32_t Vertex;         ///< stale unless that vertex is of this build and lies here
+        uint16_t Height, Error;
     };
 
     void MeasureErrors();
@@ -64,6 +63,8 @@ private:
     int side_;  ///< samples along each side
     float cellSize_, heightStep_, seaLevel_, highest_;
     std::vector<Sample> samples_;
+    /// The vertices made lately, by a hash of their place. One that has been forgotten is simply made again.
+    std::vector<uint32_t> recent_;
     std::vector<Plot> plots_;
 
     // Of the build under way.
