@@ -35,6 +35,7 @@ Device::Device() {
 }
 
 Device::~Device() {
+    for (void* fence : handedOver_) glDeleteSync(static_cast<GLsync>(fence));
     glDeleteVertexArrays(1, &layout_);
     glDeleteBuffers(2, buffers_);
 }
@@ -82,6 +83,12 @@ void Device::DrawUploaded(std::span<const uint32_t> indices) {
 }
 
 void Device::HandOver() {
+    // With two batches waiting the threads have enough to do. A longer queue also costs memory: the driver keeps each
+    // place in it, with the pictures that it last drew from.
+    const auto older = static_cast<GLsync>(handedOver_[0]);
+    if (older && glClientWaitSync(older, 0, 0) == GL_TIMEOUT_EXPIRED) return;
+    glDeleteSync(older);
+    handedOver_[0] = std::exchange(handedOver_[1], glFenceSync(GL_SYNC_GPU_COMMANDS_COMPLETE, 0));
     glFlush();
     indicesHeld_ = 0;
 }

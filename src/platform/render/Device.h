@@ -53,6 +53,7 @@ private:
     std::map<std::string, Shader, std::less<>> shaders_;
     int quality_ = -1;
     size_t indicesHeld_ = 0;
+    void* handedOver_[2] = {};  ///< the fences of the last two batches, the older first
     Texture blank_{Image(1, 1, 255), {}};
     unsigned layout_ = 0, buffers_[2] = {};
 };
