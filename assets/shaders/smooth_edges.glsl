@@ -2,7 +2,7 @@
 uniform sampler2D _MainTex;
 uniform vec2 _Pixel;
 
-const float LeastContrast = 0.05;
+const float LeastContrast = 0.035;
 const float LongestStep = 1.2;
 
 VARYING vec2 vUv;
@@ -21,7 +21,7 @@ void main() {
     vec2 size = abs(edge);
 
     vec2 along = clamp(edge / (min(size.x, size.y) + 0.02) * 0.35, -LongestStep, LongestStep) * _Pixel;
-    along *= step(LeastContrast, max(size.x, size.y));
+    along *= smoothstep(LeastContrast, 3.0 * LeastContrast, max(size.x, size.y));
     oColor = (texture(_MainTex, vUv + along) + texture(_MainTex, vUv - along)) * 0.5;
 }
 #endif
