@@ -100,7 +100,8 @@ void GameManager::MainClientLoadFinished() {
     prevLeague_ = CommonDB::TrophyToLeague(Client->score);
 
     if (TarvikAnalytics::GetTag("tut_finished", 0) != 0 || Client->score >= VeteranScore) return LoadHangar();
-    GUIManager::GoToSection(SECTION::LoadScene, Format("{0}#{1}", MissionManager::StoryOperation, Missions::TutorialMission));
+    GUIManager::GoToSection(SECTION::LoadScene,
+                            Format("{0}#{1}", MissionManager::StoryOperation, Missions::TutorialMission));
     GUIManager::Me->SplashScreen->SetPercent(1);
     IsOnSplashScreen = false;
 }

@@ -1,14 +1,14 @@
 // The words with which a script sets up what the in-flight screen should show.
 
 #include "combat/InputControls.h"
+#include "combat/PlayerWeapons.h"
 #include "drive/Verbs.h"
+#include "game/level/LevelManager.h"
+#include "net/PacketManager.h"
 #include "platform/services/Settings.h"
 #include "support/Mission.h"
 #include "ui/hud/WidgetStrike.h"
 #include "ui/hud/effects/GUIHitmanager.h"
-#include "combat/PlayerWeapons.h"
-#include "game/level/LevelManager.h"
-#include "net/PacketManager.h"
 
 namespace {
 
@@ -50,13 +50,15 @@ const Verb altitudeVerb("altitude HEIGHT: puts the player that far above the gro
     Player::Me->GetTransform().SetPosition(position);
 });
 
-const Verb requestVerb("request PATH: asks the server, as an operation that needs its answer does", [](const Args& args) {
-    PacketManager::AddPacket(Packet::Get(PacketType::Online, args.Text(0), {}));
-});
+const Verb requestVerb("request PATH: asks the server, as an operation that needs its answer does",
+                       [](const Args& args) {
+                           PacketManager::AddPacket(Packet::Get(PacketType::Online, args.Text(0), {}));
+                       });
 
-const Verb hintsVerb("hints: points out the missile button, as the tutorial does after the first lock", [](const Args&) {
-    for (Object* hint : WidgetStrike::Me->tutMissileEffects) hint->SetActive(true);
-});
+const Verb hintsVerb("hints: points out the missile button, as the tutorial does after the first lock",
+                     [](const Args&) {
+                         for (Object* hint : WidgetStrike::Me->tutMissileEffects) hint->SetActive(true);
+                     });
 
 const Verb steeringVerb("steering METHOD: takes up that way of steering, 0 to 3", [](const Args& args) {
     Settings::SetInt("InputMethod", args.Int(0));

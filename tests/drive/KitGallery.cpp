@@ -52,7 +52,8 @@ void AddIcons(Sprite& panel) {
              "refresh home user friends gift video edit ranking mail cart jet shield speed radar target ammo sound "
              "music globe gamepad exit calendar tip gold xp",
              ' ')) {
-        AddIcon(panel, name, "icon_" + name, Placement::Row(index < PerRow ? 30 : 110, 48, Margin).Cell(index % PerRow, PerRow));
+        AddIcon(panel, name, "icon_" + name,
+                Placement::Row(index < PerRow ? 30 : 110, 48, Margin).Cell(index % PerRow, PerRow));
         ++index;
     }
 }

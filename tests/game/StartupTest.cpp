@@ -81,8 +81,8 @@ TEST(Startup, ADamagedProfileIsSetAsideWithItsIdentity) {
 
 TEST(Startup, OnlyAWholeAnswerGivesANewClientItsIdentity) {
     RunUntilProfileLoaded();
-    for (const char* reply : {"none", "[]", R"({"client_id":"a","client_un":"b"})",
-                              R"({"client_id":"a","client_un":"b","client_no":"x"})"})
+    for (const char* reply :
+         {"none", "[]", R"({"client_id":"a","client_un":"b"})", R"({"client_id":"a","client_un":"b","client_no":"x"})"})
         GameManager::OnNewClientCreated(reply);
     EXPECT_FALSE(Settings::Has("ClientId"));
     GameManager::OnNewClientCreated(R"({"client_id":"a","client_un":"b","client_no":"7"})");

@@ -22,14 +22,10 @@ Canvas& NewCanvas() { return Object::Create("Canvas").Add<Canvas>(); }
 TEST(DisplayText, DurationsShowTheirTwoLargestUnits) {
     LoadGameData();
     const std::tuple<int, const char*, const char*> cases[] = {
-        {-5, "none", "none"},
-        {59, "00:59", "59 ثانیه"},
-        {60, "01:00", "1 دقیقه"},
-        {3599, "59:59", "59 دقیقه و 59 ثانیه"},
-        {3659, "01:00", "1 ساعت"},
-        {3720, "01:02", "1 ساعت و 2 دقیقه"},
-        {86400 + 1200, "1d", "1 روز"},
-        {90000, "1d 1h", "1 روز و 1 ساعت"},
+        {-5, "none", "none"},          {59, "00:59", "59 ثانیه"},
+        {60, "01:00", "1 دقیقه"},      {3599, "59:59", "59 دقیقه و 59 ثانیه"},
+        {3659, "01:00", "1 ساعت"},     {3720, "01:02", "1 ساعت و 2 دقیقه"},
+        {86400 + 1200, "1d", "1 روز"}, {90000, "1d 1h", "1 روز و 1 ساعت"},
     };
     for (const auto& [seconds, brief, words] : cases) {
         EXPECT_EQ(GUIManager::TimeToStringEn(seconds, "none"), brief);
@@ -99,7 +95,8 @@ TEST(SharedWidgets, AListPointsOnlyWhereThereIsMore) {
         list.View.SetValue(value);
         RunFrames();
         const auto& arrows = *list.View.GetComponent<GUIScrollViewAdditional>();
-        return std::string(arrows.LeftIndicator->IsActive() ? "<" : "") + (arrows.RightIndicator->IsActive() ? ">" : "");
+        return std::string(arrows.LeftIndicator->IsActive() ? "<" : "") +
+               (arrows.RightIndicator->IsActive() ? ">" : "");
     };
     EXPECT_EQ(arrowsAt(0), "");
     item.SetSize({3000, 100});

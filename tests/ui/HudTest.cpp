@@ -97,9 +97,8 @@ TEST(Hud, TheGoalArrowPointsToTheEnemysSideAndSurvivesOneAtTheVeryCentre) {
     ASSERT_EQ(Vec2(Player::Me->PlayerCamera->WorldToScreen(enemy.Position())), Screen::Size() / 2.0f);
     EXPECT_EQ(hud.texGoalIndic->Alpha, 0);
 
-    const std::pair<Vec3, Vec2> cases[] = {{{-300, 0, 100}, {0.25f, 0.5f}},
-                                           {{30, 0, -100}, {0.75f, 0.5f}},
-                                           {{0, 30, -100}, {0.5f, 0.75f}}};
+    const std::pair<Vec3, Vec2> cases[] = {
+        {{-300, 0, 100}, {0.25f, 0.5f}}, {{30, 0, -100}, {0.75f, 0.5f}}, {{0, 30, -100}, {0.5f, 0.75f}}};
     for (const auto& [offset, place] : cases) {
         EXPECT_LT(Length(settleWith(offset) - place), 0.01f) << offset.x << ", " << offset.y;
         EXPECT_GT(Dot(hud.texGoalIndic->GetTransform().Up(), Vec3(place - 0.5f, 0) * 4.0f), 0.99f);
@@ -113,7 +112,9 @@ TEST(Hud, TheRadarKeepsThePlayerInTheMiddleHeadingUp) {
     Player::Me->GetTransform().SetRotation(FromEuler({0, 130, 0}));
     SpawnDecoy(FromPlayer({200, 0, 400}));
     RunFrames(3);
-    const auto seenAt = [&](const Sprite& blip) { return radar.GetTransform().ToLocal(blip.GetTransform().Position()); };
+    const auto seenAt = [&](const Sprite& blip) {
+        return radar.GetTransform().ToLocal(blip.GetTransform().Position());
+    };
     EXPECT_LT(Length(seenAt(*radar.sprPlayer)), 0.01f);
     EXPECT_LT(Distance(seenAt(*radar.sprAirBotList[0]) / radar.Width, {200, 400, 0}), 10);
     EXPECT_EQ(radar.sprAirBotList[0]->SpriteName, "icon Bot Enemy");
@@ -123,7 +124,9 @@ TEST(Hud, TheRadarKeepsThePlayerInTheMiddleHeadingUp) {
 TEST(Hud, HitsCrackTheGlassAndLowHealthBringsTheVeil) {
     Fly();
     const auto& hits = *GUIHitmanager::Me;
-    const auto cracks = [&] { return std::ranges::count_if(hits.HitEffects, [](auto& crack) { return crack->IsActive(); }); };
+    const auto cracks = [&] {
+        return std::ranges::count_if(hits.HitEffects, [](auto& crack) { return crack->IsActive(); });
+    };
     for (int hit = 0; hit < 9; ++hit) GUIHitmanager::HitTurret();
     RunFrames();
     EXPECT_EQ(cracks(), std::ssize(hits.HitEffects));

@@ -25,7 +25,9 @@ void FlyWith(Method method) {
     RunSeconds(1);
 }
 
-Vec2 CenterOf(const char* name) { return WidgetStrike::Me->GetObject().Find(name)->Get<Widget>()->ScreenRect().Center(); }
+Vec2 CenterOf(const char* name) {
+    return WidgetStrike::Me->GetObject().Find(name)->Get<Widget>()->ScreenRect().Center();
+}
 
 void Slide(int finger, Vec2 from, Vec2 perFrame, int frames) {
     for (int frame = 0; frame < frames; ++frame) {

@@ -14,7 +14,7 @@ struct Blast {
     float Seconds;  ///< for which it burns
     int Flames, Billows, Sparks, Scraps;
     int Streamers = 0;      ///< burning pieces that trail smoke
-    float Grain = 1;  ///< scales the particles; near the camera large ones would be too costly to draw
+    float Grain = 1;        ///< scales the particles; near the camera large ones would be too costly to draw
     bool Grounded = false;  ///< everything goes upward
 };
 
@@ -154,13 +154,20 @@ SpecialEffectSample& ExplosionHuge(Object& object) {
 
 /// Small and brief, because the camera flies through it and the player must see the way on.
 SpecialEffectSample& ExplosionSmallPlayer(Object& object) {
-    AddBlast(object, {.Width = 6, .Seconds = 0.55f, .Flames = 10, .Billows = 2, .Sparks = 26, .Scraps = 8, .Grain = 0.65f});
+    AddBlast(object,
+             {.Width = 6, .Seconds = 0.55f, .Flames = 10, .Billows = 2, .Sparks = 26, .Scraps = 8, .Grain = 0.65f});
     return AddSample(object, "Player Hit", {"explosion_player_hit"}, 60);
 }
 
 SpecialEffectSample& ExplosionBigPlayer(Object& object) {
-    AddBlast(object,
-             {.Width = 8.5f, .Seconds = 1.8f, .Flames = 21, .Billows = 9, .Sparks = 36, .Scraps = 20, .Streamers = 5, .Grain = 0.55f});
+    AddBlast(object, {.Width = 8.5f,
+                      .Seconds = 1.8f,
+                      .Flames = 21,
+                      .Billows = 9,
+                      .Sparks = 36,
+                      .Scraps = 20,
+                      .Streamers = 5,
+                      .Grain = 0.55f});
     return AddSample(object, "Player Explosion", {"explosion_player_death"}, 100);
 }
 

@@ -45,8 +45,9 @@ PopupFrame GuiScene::AddPopupFrame(Parent screen, std::string title, Vec2 size) 
     Label& caption = AddLabel(center, "Title", std::move(title), TextStyle::Title,
                               Placement::Row(8, PopupTitleHeight - 14, PopupTitleHeight + 8));
     Widget& body = AddGroup(center, "Body", Placement::Fill(Margin, Margin, Margin, PopupTitleHeight + Margin));
-    Button& close = AddIconButton(center, "Btn Close", "icon_close", {Spot::TopRight, {-6, -6}, Vec2(Touch)},
-                                  [&popup = screen.Target] { GUIManager::Dismiss(popup); }, ButtonStyle::Quiet);
+    Button& close = AddIconButton(
+        center, "Btn Close", "icon_close", {Spot::TopRight, {-6, -6}, Vec2(Touch)},
+        [&popup = screen.Target] { GUIManager::Dismiss(popup); }, ButtonStyle::Quiet);
     BindKeys(close, Key::None, PadButton::B);
     return {center, body, caption, close};
 }

@@ -18,7 +18,10 @@ void GUIStrikeEndWings::Init(END_REASON reason) {
 }
 
 void GUIStrikeEndWings::ShowEffect() {
-    (MyReason == END_REASON::Victory ? effVictory : MyReason == END_REASON::Defeat ? effDefeat : effHangar)->SetActive(true);
+    (MyReason == END_REASON::Victory  ? effVictory
+     : MyReason == END_REASON::Defeat ? effDefeat
+                                      : effHangar)
+        ->SetActive(true);
 }
 
 void GUIStrikeEndWings::AnimationFinished() { WidgetStrikeEnded::Me->WingAnimationFinished(); }

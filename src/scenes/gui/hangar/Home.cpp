@@ -1,5 +1,6 @@
 #include "scenes/gui/GuiScene.h"
 #include "scenes/gui/hangar/HangarScreens.h"
+#include "scenes/models/FighterModel.h"
 #include "ui/common/GUIMovRotScal.h"
 #include "ui/common/GUISlot.h"
 #include "ui/hangar/WidgetHome.h"
@@ -8,7 +9,6 @@ using namespace Theme;
 
 namespace {
 
-constexpr int FighterCount = 20;
 constexpr float BelowTopBar = TopBarHeight + 12;
 constexpr float CardWidth = 248, ShortcutWidth = 104, ShortcutHeight = 84;
 constexpr float TileWidth = 132, TileHeight = 128, TileGap = 10;

@@ -148,7 +148,8 @@ Label& AddFlightButtons(Widget& right, WidgetStrike& screen) {
 
     const Placement overSpecial =
         Around(Spot::BottomRight, {140, 24}, Special.Center + Vec2(-4, Special.Size / 2 + 28));
-    Label& ready = AddLabel(right, "Salvo Ready", "%hud_salvo_ready%", TextStyle::Small, overSpecial, Align::Center, Amber);
+    Label& ready =
+        AddLabel(right, "Salvo Ready", "%hud_salvo_ready%", TextStyle::Small, overSpecial, Align::Center, Amber);
     ready.OutlineWidth = 3;
     ready.OutlineColor = Night;
     return ready;

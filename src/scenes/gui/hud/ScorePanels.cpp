@@ -29,7 +29,8 @@ void AddScore(Widget& holder, WidgetStrike& screen) {
     // Set large and shown at half size, so that it stays sharp when a hit makes it swell.
     Widget& place = AddGroup(holder, "Place", Placement::Fill(42, 4, 10, 4));
     place.GetTransform().SetLocalScale(Vec3(0.5f));
-    Label& score = AddLabel(place, "Score", "0", TextStyle::Value, Placement::Free({0, 0}, {160, 64}), Align::Center, Amber);
+    Label& score =
+        AddLabel(place, "Score", "0", TextStyle::Value, Placement::Free({0, 0}, {160, 64}), Align::Center, Amber);
     score.FontSize = 44;
     screen.lblScores.push_back(Outlined(score));
 }

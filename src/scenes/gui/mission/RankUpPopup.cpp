@@ -14,7 +14,8 @@ void AddRankUpPopup(GuiScene& gui) {
     AddRays(effect, Placement::Free({0, 0}, Vec2(330)));
     AddSparkBurst(effect, Placement::Free({0, 0}, Vec2(80)), Amber).Lifetime = {1.2f, 2.4f};
     const WingPair wings = AddWings(effect, 62, 220, Rgb(0xFFC44D));
-    AnimateOnShow(effect, 0.5f, [wings, ease = Curve::EaseOut()](float t) { wings.Spread(ease(t)); }, 0.45f);
+    AnimateOnShow(
+        effect, 0.5f, [wings, ease = Curve::EaseOut()](float t) { wings.Spread(ease(t)); }, 0.45f);
     screen.effRank = effect.GetObject();
     screen.icnLeague = AddIcon(stage, "League", "", Placement::Free({0, 0}, Vec2(200)));
     StampOnShow(*screen.icnLeague, 0.2f);
@@ -22,10 +23,11 @@ void AddRankUpPopup(GuiScene& gui) {
     screen.lblLeagueName = AddLabel(popup.Body, "League Name", "", TextStyle::Display, Placement::Row(222, 76));
     Sprite& well = AddPanel(popup.Body, "Prize Well", Placement::Row(312, 64, 56), PanelStyle::Well);
     AddLabel(well, "Caption", "%rank_up_prize%", TextStyle::Body, Placement::Fill(Margin, 0, 180, 0), Align::Left);
-    screen.lblLeaguePrize = AddPriceTag(well, "League Prize", {Spot::Right, {-Margin, 0}, {150, 48}}, TextStyle::Heading, Align::Right);
+    screen.lblLeaguePrize =
+        AddPriceTag(well, "League Prize", {Spot::Right, {-Margin, 0}, {150, 48}}, TextStyle::Heading, Align::Right);
 
-    Button& ok = AddButton(popup.Body, "Btn OK", "%rank_up_ok%", ButtonStyle::Primary, {Spot::Bottom, {0, 0}, {320, ButtonHeight}},
-                           [&screen] { screen.btnOK_Clicked(); });
+    Button& ok = AddButton(popup.Body, "Btn OK", "%rank_up_ok%", ButtonStyle::Primary,
+                           {Spot::Bottom, {0, 0}, {320, ButtonHeight}}, [&screen] { screen.btnOK_Clicked(); });
     BindKeys(ok, Key::Enter, PadButton::A);
     gui.Mirror(popup.Center);
 }
