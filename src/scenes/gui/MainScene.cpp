@@ -21,6 +21,7 @@
 #include "scenes/gui/hangar/HangarScreens.h"
 #include "scenes/gui/hud/HudScreens.h"
 #include "scenes/gui/mission/MissionScreens.h"
+#include "scenes/gui/operations/OperationScreens.h"
 #include "scenes/templates/MissionObjects.h"
 
 namespace {
@@ -38,6 +39,7 @@ Object& CreateMainObject(std::string name, Kind kind) {
 /// One line for each area of the game.
 void AddAllScreens(GuiScene& gui) {
     AddHangarScreens(gui);
+    AddOperationScreens(gui);
     AddMissionScreens(gui);
     AddPublisherScreens(gui);
     // Last, so that the toast lies over everything.
