@@ -12,6 +12,7 @@
 #include "data/GameClient.h"
 #include "game/HangarMissile.h"
 #include "game/MissionManager.h"
+#include "net/RealtimeManager.h"
 #include "platform/render/ParticleSystem.h"
 #include "ui/hud/WidgetStrike.h"
 
@@ -56,6 +57,13 @@ void LaunchFromNext(const Template<AbstractMissile>& missile, const std::vector<
     missile.Clone(hardpoint.Position(), hardpoint.Rotation()).FireMissile(*Player::Me, goal, weapon);
     mounts[index]->Hide(CommonDB::Missiles.at(weapon).ReloadDur * BareHardpoint);
 }
+
+void ReportShot(WeaponSlot slot, const std::string& targetId) {
+    if (MissionManager::IsOnlineOperation())
+        RealtimeManager::SendShot(Player::Me->MyPilot->id, static_cast<int>(slot), targetId);
+}
+
+std::string TargetId(const AIForce* target) { return target ? target->MyPilot->id : "null"; }
 
 }  // namespace
 
@@ -120,6 +128,7 @@ void PlayerWeapons::ShootTurret(int turretMissileNo) {
     TurretBullet::Fire(SampleBullet, shot, GunHeadStart);
     player.CamHitNoise = GunShake;
     Spend(turretMissileNo);
+    ReportShot(WeaponSlot::Gun, TargetId(player.LockedEnemy));
 }
 
 void PlayerWeapons::LaunchPrimMissile(int primMissileNo) {
@@ -128,6 +137,7 @@ void PlayerWeapons::LaunchPrimMissile(int primMissileNo) {
     LaunchFromNext(PrimMissile, myFighter_->PrimMissilePos, myFighter_->PrimMissiles, PrimMissileIdx,
                    guided ? locked : nullptr, primMissileNo);
     Spend(primMissileNo);
+    ReportShot(WeaponSlot::Missile, TargetId(locked));
 }
 
 void PlayerWeapons::LaunchSecMissile(int secMissileNo) {
@@ -156,6 +166,7 @@ Sequence PlayerWeapons::LunchOneMissile(float delay) {
     }
     if (goal) {
         goal->SecLockTimePassed = SalvoMarkSeconds;
+        ReportShot(WeaponSlot::Salvo, TargetId(goal));
     }
     LaunchFromNext(SecMissile, myFighter_->SecMissilePos, myFighter_->SecMissiles, SecMissileIdx, goal, weapon);
     Spend(weapon);
@@ -179,6 +190,7 @@ void PlayerWeapons::LaunchFlare() {
     AbstractMissile::ShakeOff(*Player::Me);
     for (const float delay : FlareDelays) CallLater(delay, [this] { ShowFlaresEffect(); });
     Spend(GameManager::AntiMissileID);
+    ReportShot(WeaponSlot::Flares, "");
 }
 
 void PlayerWeapons::ShowFlaresEffect() {

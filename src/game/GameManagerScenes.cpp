@@ -8,6 +8,7 @@
 #include "game/hangar/HangarManager.h"
 #include "game/sound/SoundManager.h"
 #include "net/PacketManager.h"
+#include "net/RealtimeManager.h"
 #include "net/TarvikAnalytics.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
@@ -77,6 +78,7 @@ void GameManager::FollowSplash() {
 void GameManager::HangarLoadingIsDone() {
     AsyncOpHangar = nullptr;
     SoundManager::SetListenerParent(GetObject());
+    RealtimeManager::Disconnect();
     StrikeTimeParent->SetActive(false);
     if (MatEngine) MatEngine->SetFloat("_Scroll2X", 0);
 

@@ -11,6 +11,7 @@
 #include "game/level/LevelManager.h"
 #include "net/MatchInfo.h"
 #include "net/OnlinePlayer.h"
+#include "net/RealtimeManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Log.h"
@@ -155,6 +156,7 @@ void MissionManager::SpawnPlayer(std::shared_ptr<OnlinePlayer> onlinePlayer, boo
     player.FarCameraAnim->SetTrigger("Init");
     player.AudJet->Play();
     PlayerSpawnDelay *= 2;
+    if (IsOnlineOperation()) RealtimeManager::SendRespawn(player.MyPilot->id);
 }
 
 AIAirForce* MissionManager::SpawnAIAirForce(PilotRef pilot, Vec3 pos, const InstrumentProps& props) {

@@ -5,6 +5,7 @@
 #include "game/MissionManager.h"
 #include "game/level/LevelManager.h"
 #include "net/OnlinePlayer.h"
+#include "net/RealtimeManager.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Log.h"
 #include "ui/GUIManager.h"
@@ -72,6 +73,8 @@ void MissionManager::CheckWaves() {
 void MissionManager::SendPosition() {
     const Player& player = *Player::Me;
     if (++fixedFrame % onlineIntrvl != 0 || player.IsDead) return;
+    const Vec3 pos = player.Position();
+    RealtimeManager::SendPos(player.MyPilot->id, pos.x, pos.y, pos.z);
 }
 
 void MissionManager::CheckMissiles() {

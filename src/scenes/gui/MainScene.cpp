@@ -7,8 +7,10 @@
 #include "game/MainGameObject.h"
 #include "game/MissionManager.h"
 #include "net/PacketManager.h"
+#include "net/RealtimeManager.h"
 #include "net/ServerManager.h"
 #include "platform/render/Camera.h"
+#include "platform/services/socketio/SocketIOClient.h"
 #include "platform/widgets/Atlas.h"
 #include "platform/widgets/Canvas.h"
 #include "scenes/Languages.h"
@@ -68,6 +70,11 @@ ServerManager& BuildServerManager(Object& object) {
     return server;
 }
 
+void BuildMatchChannel(Object& object) {
+    object.Add<SocketIOClient>().Url = Configuration::Text("matchServer");
+    object.Add<RealtimeManager>();
+}
+
 }  // namespace
 
 void BuildMainScene() {
@@ -82,6 +89,7 @@ void BuildMainScene() {
 
     BuildPublisherObjects();
     BuildSound(CreateMainObject("Sound", Kind::Generic));
+    BuildMatchChannel(CreateMainObject("Realtime Manager", Kind::Generic));
     Object& missions = CreateMainObject("Mission Manager", Kind::MissionManager);
     BuildMissionManager(missions);
     BuildStrikeTime(CreateMainObject("Strike Time", Kind::StrikeTimeParent));

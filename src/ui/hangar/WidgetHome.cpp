@@ -4,6 +4,7 @@
 #include "game/GameManager.h"
 #include "game/hangar/HangarCamera.h"
 #include "game/hangar/HangarManager.h"
+#include "net/RealtimeManager.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Settings.h"
@@ -37,6 +38,7 @@ void ShowFigure(Label& label, ProgressBar& bar, float value, float top) {
 
 void WidgetHome::SetData(const std::string& serializedData) {
     MenuWidget::SetData(serializedData);
+    RealtimeManager::Disconnect();
     if (CurrentFighterID == 0) CurrentFighterID = GameManager::Client->fighter_id;
     GUIManager::Me->TopWidget->SetActive(true);
     GUIManager::UpdateGUITrophy(true);

@@ -1,0 +1,67 @@
+#include "net/RealtimeManager.h"
+
+#include "net/BotMatch.h"
+#include "net/PacketManager.h"
+#include "platform/core/Log.h"
+#include "platform/core/Text.h"
+#include "platform/services/socketio/SocketIOClient.h"
+#include "ui/GUIManager.h"
+
+void RealtimeManager::OnWake() {
+    Me = this;
+    socketIO = GetComponent<SocketIOClient>();
+    EventsLoaded = StartMatchMaked = false;
+}
+
+void RealtimeManager::OnFrame() {
+    if (Connected && std::exchange(StartMatchMaked, false)) RequestMatch(ReqOpUID);
+}
+
+void RealtimeManager::Connect() {
+    socketIO->Connect();
+    if (std::exchange(EventsLoaded, true)) return;
+    Connected = true;
+    RegisterHandlers();
+}
+
+void RealtimeManager::Disconnect() {
+    if (socketIO) socketIO->Close();
+    StartMatchMaked = false;
+}
+
+void RealtimeManager::StartMatchMaking(int opUID) {
+    ReqOpUID = opUID;
+    StartMatchMaked = true;
+}
+
+void RealtimeManager::RequestMatch(int operationUID) {
+    Me->StartSequence(Me->myRequestMatch(operationUID));
+    Log::Error("已执行结束匹配AI");
+}
+
+Sequence RealtimeManager::myRequestMatch(int operation) {
+    co_await Seconds(BotMatchDelay);
+    if (const auto match = BotMatch::Of(operation))
+        BeginMatch(MatchInfo::WritePlayers(match->Players), operation, match->MissionNo);
+}
+
+void RealtimeManager::BeginMatch(std::string playersData, int operation, int missionNo) {
+    MatchInfo::PlayersData = std::move(playersData);
+    GUIManager::GoBacK();
+    PacketManager::MissionStart();
+    GUIManager::GoToSection(SECTION::LoadScene, Format("{0}#{1}", operation, missionNo));
+}
+
+void RealtimeManager::SendPos(const std::string& id, float x, float y, float z) {
+    if (!socketIO || !socketIO->IsConnected()) return;
+    socketIO->Emit("pos", {{"id", id}, {"match", MatchInfo::MatchId}, {"xyz", Format("{0},{1},{2}", x, y, z)}});
+}
+
+void RealtimeManager::SendRespawn(const std::string& id) {
+    if (socketIO) socketIO->Emit("respawn", {{"id", id}, {"match", MatchInfo::MatchId}});
+}
+
+std::map<std::string, std::string> RealtimeManager::SendShot(const std::string& id, int slotNo,
+                                                             const std::string& targetId) {
+    return {{"id", id}, {"match", MatchInfo::MatchId}, {"slot", std::to_string(slotNo)}, {"target", targetId}};
+}
