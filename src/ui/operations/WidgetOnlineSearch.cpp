@@ -1,6 +1,7 @@
 #include "ui/operations/WidgetOnlineSearch.h"
 
 #include "data/CommonDB.h"
+#include "net/RealtimeManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/common/GUIWaiting.h"
@@ -23,6 +24,7 @@ void WidgetOnlineSearch::SetData(const std::string& data) {
     const int operation = DataInt(0);
     lblOperationName->Text = CommonDB::Operations.at(operation).Name;
     sprOperation->SpriteName = OperationPictures.at(operation);
+    RealtimeManager::StartMatchMaking(operation);
     SetConnecting(false);
 }
 

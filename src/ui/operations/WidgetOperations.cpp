@@ -2,6 +2,7 @@
 
 #include "data/GameClient.h"
 #include "game/GameManager.h"
+#include "net/RealtimeManager.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "platform/widgets/SpriteParticles.h"
@@ -19,10 +20,11 @@ void WidgetOperations::SetData(const std::string& data) {
     for (const auto& button : operationButtons) button->Initialize();
     SetLights(false);
     lblMMScore->Text = std::to_string(GameManager::Client->mm_score);
+    RealtimeManager::Connect();
 }
 
 void WidgetOperations::OnScreenFrame() {
-    if (!TurnGreen) SetLights(true);
+    if (!TurnGreen && RealtimeManager::Connected) SetLights(true);
 }
 
 void WidgetOperations::ShowEffects(bool shown) {
