@@ -1,3 +1,5 @@
-/// Mesa's driver is unloaded with the graphics context and leaves a few kilobytes behind. By then its frames belong
-/// to no module, which is never true of the game's own.
-extern "C" const char* __lsan_default_suppressions() { return "leak:<unknown module>\n"; }
+#ifdef __SANITIZE_ADDRESS__
+/// Libraries stay loaded under the leak check. Otherwise what Mesa's driver keeps in its globals would count as
+/// leaked once the graphics context has gone and taken the driver with it.
+extern "C" int dlclose(void*) { return 0; }
+#endif
