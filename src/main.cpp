@@ -7,6 +7,7 @@
 #include "platform/App.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
+#include "platform/services/FolderLock.h"
 #include "scenes/GameScenes.h"
 
 namespace {
@@ -43,6 +44,7 @@ int main(int argc, char** argv) {
     try {
         cli.parse(argc, argv);
         window.Size = ParseWindowSize(size);
+        const FolderLock claim(dataFolder);
         App app(window, dataFolder);
         Random::Seed(std::random_device()());
         WriteDeviceSettings(language);

@@ -3,8 +3,8 @@
 #include <string>
 #include <vector>
 
+#include "data/StaticClass.h"
 #include "platform/core/Assets.h"
-#include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/services/Files.h"
 
@@ -12,8 +12,7 @@
 struct Utils {
     template <class T>
     static void Shuffle(std::vector<T>& list) {
-        for (int last = static_cast<int>(list.size()) - 1; last > 0; --last)
-            std::swap(list[last], list[Random::Int(0, last + 1)]);
+        StaticClass::Shuffle(list);
     }
 
     /// The packaged text of that name, less its ".xml".

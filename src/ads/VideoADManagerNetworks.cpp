@@ -134,6 +134,12 @@ void VideoADManager::InitADColony() {
     AdColony->Configure(row->Key, {.Landscape = true, .ConsentRequired = true, .Consent = consents ? "1" : "0"},
                         {row->RewardVideo, row->Skippable});
 
+    // A restored account sets the networks up again, and a reward must still be granted only once.
+    AdColony->RequestFailed.Clear();
+    AdColony->RequestFilled.Clear();
+    AdColony->Expiring.Clear();
+    AdColony->RewardGranted.Clear();
+
     const Handle self(this);
     AdColony->RequestFailed += [](std::string zoneId) { TarvikDebug::Log("AD Colony Failed to Load AD :" + zoneId); };
     AdColony->RequestFilled += [self](VideoAd ad) {

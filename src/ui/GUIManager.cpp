@@ -12,6 +12,26 @@ constexpr float InitializationDelay = 0.5f;
 
 float AnimationLength(const MenuWidget& screen) { return 1 / screen.AnimationTimeMultiplyer; }
 
+SequenceHandle unfinishedSwitch;
+
+/// A screen drops a request that matches the head of its queue, even when the opposite one waits behind that. After a
+/// quick there and back the current section would stay blank, or the old one stay up; so they are asked until they
+/// obey.
+Sequence FinishSwitch(SECTION section, std::string data) {
+    for (;;) {
+        bool finished = true;
+        for (const SectionStruct& row : GUIManager::Me->SectionStructs) {
+            MenuWidget& screen = *row.SectionWidget;
+            const bool wanted = row.Section == section;
+            if (screen.IsOpen() == wanted) continue;
+            wanted ? screen.Show(AnimationLength(screen), data) : screen.Hide();
+            finished &= screen.IsOpen() == wanted;
+        }
+        if (finished) co_return;
+        co_await NextFrame();
+    }
+}
+
 }  // namespace
 
 void GUIManager::OnStart() {
@@ -54,6 +74,8 @@ void GUIManager::GoToSection(SECTION section, const std::string& additionalData)
         CurrentSection = &row;
         row.SectionWidget->Show(AnimationLength(*row.SectionWidget), additionalData);
     }
+    unfinishedSwitch.Stop();
+    unfinishedSwitch = Me->StartSequence(FinishSwitch(section, additionalData));
 
     if (section == SECTION::SplashScreen) VeltaCallSDK::K7qCallSDK(ADsID::SplashShown);
     if (section == SECTION::Wait4Spawn) AdvertisementManager::Arm(AdTrigger::Wait4Spawn);

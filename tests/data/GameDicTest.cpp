@@ -2,6 +2,7 @@
 
 #include "data/CommonDB.h"
 #include "data/GameDic.h"
+#include "data/SerialieDicFile.h"
 #include "game/GameManager.h"
 #include "net/ServerManager.h"
 #include "platform/core/Template.h"
@@ -63,6 +64,18 @@ TEST_F(Languages, TheLastRecordOfTheStoreGivesTheServerAndItsOwnObjects) {
     EXPECT_EQ(ServerManager::IPAddress, "later");
     EXPECT_TRUE(shared.IsActive());
     EXPECT_FALSE(foreign.IsActive());
+}
+
+TEST_F(Languages, AWrittenDictionaryReadsBackTheSame) {
+    const GameLang& persian = Choose("fa");
+    SerialieDicFile(persian);
+    auto& copy = Root->Add<GameLang>();
+    copy.ReadDictionary(Files::Read("Assets/Resources/Dicfa.txt").value());
+    for (auto list : {&GameLang::StTexts, &GameLang::DyTexts, &GameLang::DBTexts, &GameLang::MissionScripts}) {
+        ASSERT_FALSE((copy.*list).empty());
+        for (auto field : {&GameLang::LangText::Name, &GameLang::LangText::Value})
+            EXPECT_TRUE(std::ranges::equal(copy.*list, persian.*list, {}, field, field));
+    }
 }
 
 TEST_F(Languages, TheStoredFileWinsAndThePackageFillsItsGaps) {

@@ -96,6 +96,24 @@ TEST_F(Navigation, ASectionSlidesInAfterTheOldOneHasGoneEvenWhilePaused) {
     EXPECT_TRUE(profile->UpdateOnSecond);
 }
 
+TEST_F(Navigation, QuickSwitchesEndWithTheLastSectionAloneOnScreen) {
+    Start();
+    for (int switches : {3, 4, 5}) {
+        for (int framesApart : {1, 8, 15}) {
+            SCOPED_TRACE(testing::Message() << switches << " switches, " << framesApart << " frames apart");
+            bool atHome = GUIManager::IsCurrent(SECTION::Home);
+            for (int i = 0; i < switches; ++i) {
+                atHome = !atHome;
+                GUIManager::GoToSection(atHome ? SECTION::Home : SECTION::Profile, std::to_string(i));
+                RunFrames(framesApart);
+            }
+            RunSeconds(3 * Settle);
+            EXPECT_EQ(home->IsActive(), atHome);
+            EXPECT_EQ(profile->IsActive(), !atHome);
+        }
+    }
+}
+
 TEST_F(Navigation, DataIsAppliedOnlyByAShowThatFollowsAHide) {
     Start();
     ammo->Show(0, "first");

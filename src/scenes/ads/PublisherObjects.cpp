@@ -2,6 +2,7 @@
 
 #include "ads/AboutUI.h"
 #include "ads/AdvertisementManager.h"
+#include "ads/SoundMgr.h"
 #include "ads/VeltaCallSDK.h"
 #include "ads/VideoADManager.h"
 #include "data/Configuration.h"
@@ -82,5 +83,7 @@ void BuildPublisherObjects() {
     AddPublisherStandIn();
     AddLastingRoot(VeltaCallSDK::ObjectName).Add<VeltaCallSDK>();
     AddLastingRoot("Ad Trigger").Add<AdvertisementManager>();
+    // It has no sources: the stand-in plays nothing, and the game's own sounds have their own switches.
+    AddLastingRoot("Publisher Sound").Add<SoundMgr>();
     AddVideoNetworks();
 }
