@@ -24,6 +24,7 @@
 #include "scenes/gui/hud/HudScreens.h"
 #include "scenes/gui/mission/MissionScreens.h"
 #include "scenes/gui/operations/OperationScreens.h"
+#include "scenes/gui/ranking/RankingScreens.h"
 #include "scenes/templates/MissionObjects.h"
 
 namespace {
@@ -42,6 +43,7 @@ Object& CreateMainObject(std::string name, Kind kind) {
 void AddAllScreens(GuiScene& gui) {
     AddHangarScreens(gui);
     AddOperationScreens(gui);
+    AddRankingScreens(gui);
     AddMissionScreens(gui);
     AddPublisherScreens(gui);
     // Last, so that the toast lies over everything.

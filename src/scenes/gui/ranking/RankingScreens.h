@@ -1,0 +1,6 @@
+#pragma once
+
+class GuiScene;
+
+/// The leaderboards and the carousel of other games.
+void AddRankingScreens(GuiScene& gui);
