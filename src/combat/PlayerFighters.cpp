@@ -32,6 +32,9 @@ void PlayerFighters::SetFighterIndex(int index) {
     Evading = 0;
     LevelWings(rig.GetTransform());
     LevelWings(*rig.FighterModel);
+    // A death leaves the holder banked and the closing flight leaves it far ahead. The gun is about to be placed by it.
+    GetTransform().SetLocalPosition(Vec3(0));
+    GetTransform().SetLocalRotation(NoRotation);
 
     for (HangarMissile* mount : rig.PrimMissiles) mount->ShowMissile(Player::Slot2UID);
     for (HangarMissile* mount : rig.SecMissiles) mount->ShowMissile(Player::Slot3UID);

@@ -4,6 +4,7 @@
 #include "combat/AbstractMissile.h"
 #include "combat/InputControls.h"
 #include "combat/PlayerFighter.h"
+#include "combat/PlayerFighters.h"
 #include "combat/PlayerWeapons.h"
 #include "combat/TurretBullet.h"
 #include "data/CommonDB.h"
@@ -52,6 +53,26 @@ TEST_F(Weapons, TheGunFiresItsLastRoundsAtEnemiesOnlyAndScoresEachHit) {
     EXPECT_EQ(Lost(ally), 0);
     EXPECT_EQ(Lost(enemy), 3 * damage);
     EXPECT_EQ(MissionManager::MissionScore, 3 * CeilToInt(CommonDB::ScorePerDamage * damage));
+}
+
+TEST_F(Weapons, TheGunIsTrueAgainAfterAClosingFlightAndAfterADeathInATurn) {
+    const Vec3 mounted = weapons->Turret->LocalPosition();
+    const auto flyAgain = [&] {
+        StartMission({.EmptySky = true});
+        EXPECT_LT(Distance(weapons->Turret->LocalPosition(), mounted), 0.01f);
+        EXPECT_LT(Angle(weapons->Turret->Forward(), player->GetTransform().Forward()), 0.1f);
+    };
+    Transform& holder = player->Fighters->GetTransform();
+
+    MissionManager::Me->EndMission(END_REASON::ToHangar, END_CAM::FarCamera, 0);
+    RunSeconds(4);
+    ASSERT_GT(Length(holder.LocalPosition()), 10);
+    flyAgain();
+
+    holder.SetLocalEuler({-10, 0, 60});
+    player->Kill(nullptr, nullptr, Instrument::NoWeapon);
+    RunSeconds(4);
+    flyAgain();
 }
 
 TEST_F(Weapons, AShotHitsOnceHoweverManyStepsAFrameHolds) {

@@ -71,6 +71,8 @@ void GUIFightingHUD::MoveReticles() {
 }
 
 void GUIFightingHUD::SoundLockTones() {
+    // The tones would otherwise drone on under the pause menu and the message box.
+    if (Time::Scale == 0) directBeep_ = noDirectBeep_ = false;
     if (directBeep_ && !AudDirectBeep->IsPlaying()) {
         AudDirectBeep->Play();
         AudNoDirectBeep->Stop();
