@@ -26,6 +26,9 @@ std::string LanguageOfLocale(const std::string& locale) {
 void WriteDeviceSettings(const std::string& chosenLanguage) {
     Settings::SetString("system_lang", LanguageOfLocale(SystemLocale()));
     if (!chosenLanguage.empty()) Settings::SetString("override_lang", chosenLanguage);
+    // A way of steering that does not exist would leave the fighter without any.
+    const int method = Settings::GetInt("InputMethod", 0);
+    if (method < 0 || method > static_cast<int>(InputControls::INPUT_METHOD::GamePad)) Settings::Delete("InputMethod");
     if (!Input::HasTouchScreen && !Settings::Has("InputMethod"))
         Settings::SetInt("InputMethod", static_cast<int>(InputControls::INPUT_METHOD::GamePad));
 }

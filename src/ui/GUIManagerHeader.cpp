@@ -1,4 +1,4 @@
-// The screen manager's header: the player's name, level, league and gold.
+// The screen manager's header: the player's name, level, league and gold. The profile section repeats them.
 
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
@@ -9,6 +9,7 @@
 #include "platform/widgets/ProgressBar.h"
 #include "ui/GUIManager.h"
 #include "ui/hangar/GUITop.h"
+#include "ui/profile/WidgetSetting.h"
 
 namespace {
 
@@ -34,11 +35,13 @@ void GUIManager::UpdatePlayerAvatar() {
     if (!HasHeader()) return;
     const int avatar = GameManager::Client->avatar_no;
     Me->TopWidget->icnAvatar->SpriteName = Format(GameDic::tr(Dic::pilot_av), avatar);
+    Me->ProfileSetting->ShowAvatar(avatar);
 }
 
 void GUIManager::UpdatePlayerNameGUI() {
     if (!HasHeader()) return;
     Me->lblPlayerName->Text = ReplaceAll(LangFix(GameManager::Client->name), "\n", " ");
+    Me->ProfileSetting->lblUserName->Text = Me->lblPlayerName->Text;
 }
 
 void GUIManager::UpdateGUIXP(bool showEffect) {
@@ -48,6 +51,8 @@ void GUIManager::UpdateGUIXP(bool showEffect) {
     Me->lblPlayerXp->Text = std::to_string(xp);
     Me->prgsXP->SetValue(BarValue(CommonDB::LevelPercent(xp)));
     Me->lblPlayerLevel->Text = std::to_string(CommonDB::XPtoLevel(xp));
+    Me->ProfileSetting->prgsXP->SetValue(Me->prgsXP->Value());
+    Me->ProfileSetting->lblXPLevel->Text = Me->lblPlayerLevel->Text;
 }
 
 void GUIManager::UpdateGUITrophy(bool) {
@@ -57,6 +62,9 @@ void GUIManager::UpdateGUITrophy(bool) {
     Me->lblTrophy->Text = Format("{0:N0}", score);
     Me->prgsTrophy->SetValue(BarValue(CommonDB::LeaguePercent(score)));
     Me->icnLeague->SpriteName = Format(GameDic::tr(Dic::rank_icon), league.Category);
+    Me->ProfileSetting->lblTrophy->Text = Me->lblTrophy->Text;
+    Me->ProfileSetting->lblLeagueName->Text = league.Name;
+    Me->ProfileSetting->icnTrophy->SpriteName = Me->icnLeague->SpriteName;
 }
 
 void GUIManager::UpdateGUIGold() {

@@ -25,6 +25,7 @@
 #include "scenes/gui/mission/MissionScreens.h"
 #include "scenes/gui/operations/OperationScreens.h"
 #include "scenes/gui/ranking/RankingScreens.h"
+#include "scenes/gui/profile/ProfileScreens.h"
 #include "scenes/templates/MissionObjects.h"
 
 namespace {
@@ -44,6 +45,7 @@ void AddAllScreens(GuiScene& gui) {
     AddHangarScreens(gui);
     AddOperationScreens(gui);
     AddRankingScreens(gui);
+    AddProfileScreens(gui);
     AddMissionScreens(gui);
     AddPublisherScreens(gui);
     // Last, so that the toast lies over everything.
