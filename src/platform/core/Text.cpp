@@ -33,7 +33,7 @@ std::string Grouped(double value, int decimals) {
     std::string text = fmt::format("{:.{}f}", std::abs(value), decimals);
     if (!std::isfinite(value)) return text;
     const bool negative = value < 0 && text.find_first_of("123456789") != std::string::npos;
-    for (int at = static_cast<int>(std::min(text.find('.'), text.size())) - 3; at > 0; at -= 3) text.insert(at, ",");
+    for (int at = static_cast<int>(std::min(text.find('.'), text.size())) - 3; at > 0; at -= 3) text.insert(at, 1, ',');
     return negative ? "-" + text : text;
 }
 
