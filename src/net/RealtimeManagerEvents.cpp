@@ -14,6 +14,7 @@
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/services/socketio/SocketIOClient.h"
+#include "ui/operations/WidgetOnlineSearch.h"
 
 namespace {
 
@@ -79,6 +80,7 @@ void RealtimeManager::OnRequestMatch(const MatchEvent& event) {
     const bool hosting = event.Text("host") == GameClient::MainId();
     const auto players = hosting ? event.Players(MatchEvent::Bots::Unfilled) : std::vector<SharedPlayerData>();
 
+    WidgetOnlineSearch::SetConnecting(true);
     MatchInfo::MatchId = matchId;
     MatchInfo::IamHost = hosting;
     MatchInfo::OperationUID = operation;

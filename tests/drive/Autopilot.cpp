@@ -33,12 +33,14 @@ float circlingFor = 0;
 float Heading(Vec3 direction) { return std::atan2(direction.x, direction.z) * RadToDeg; }
 float Elevation(Vec3 direction) { return std::asin(Clamp(Normalized(direction).y, -1.0f, 1.0f)) * RadToDeg; }
 
-/// The locked enemy, or else the nearest; fighters before anything on the ground.
+/// The locked enemy, or else the nearest; fighters come first, except at sea, where only ships score.
 const AIForce* ChooseTarget(const Player& player) {
-    if (IsAlive(player.LockedEnemy)) return player.LockedEnemy;
+    const bool atSea = MissionManager::OperationUID == MissionManager::NavalOperation;
+    if (IsAlive(player.LockedEnemy) && (!atSea || player.LockedEnemy->Kind == FORCE_KIND::Ground))
+        return player.LockedEnemy;
     const auto enemies = MissionManager::HostilesOf(*player.MyPilot);
     const auto rank = [&](const AIForce* enemy) {
-        return std::pair(enemy->Kind, Distance(enemy->Position(), player.Position()));
+        return std::pair((enemy->Kind == FORCE_KIND::Ground) != atSea, Distance(enemy->Position(), player.Position()));
     };
     return enemies.empty() ? nullptr : *std::ranges::min_element(enemies, {}, rank);
 }
