@@ -70,14 +70,14 @@ TEST(BotMatch, OnlyARequestThatHasBegunForAnOnlineOperationStartsAndItCostsOneUn
     const int energy = CommonDB::EnergyCurrentAmount();
     RealtimeManager::StartMatchMaking(MissionManager::TeamOperation);
     RealtimeManager::Disconnect();
-    (0.1f);
+    RunSeconds(0.1);
     RealtimeManager::StartMatchMaking(MissionManager::EndlessOperation);
-    (5);
+    RunSeconds(5);
     EXPECT_TRUE(GUIManager::IsCurrent(SECTION::Home));
 
     RealtimeManager::StartMatchMaking(MissionManager::TeamOperation);
     RealtimeManager::StartMatchMaking(MissionManager::NavalOperation);
-    (3.8f);
+    RunSeconds(3.8);
     RealtimeManager::Disconnect();
     EXPECT_EQ(CommonDB::EnergyCurrentAmount(), energy);
     ASSERT_TRUE(RunUntil([] { return GameManager::GameMode == GameMODE::StrikeBegining; }));
@@ -91,7 +91,7 @@ TEST_F(MatchServer, TheHostFillsTheBotsAndItsAnnouncementStartsTheMatch) {
     BootToHangar();
     Join();
     GUIManager::ShowPopupMessage(POPUP::OnlineSearch, "1");
-    (0.1f);
+    RunSeconds(0.1);
     SharedPlayerData seat;
     seat.id = "bot-0";
     seat.team = 4;
@@ -153,7 +153,8 @@ TEST_F(MatchServer, AnUnsoundMatchCostsNothingAndLeavesTheScreen) {
 }
 
 TEST_F(MatchServer, PositionsShotsAndRespawnsTravelDuringAMatch) {
-    StartMission({.Operation = MissionManager::TeamOperation, .Others = {Peer("twin", 0), Peer("twin", 4), Peer("ace", 4)}});
+    StartMission(
+        {.Operation = MissionManager::TeamOperation, .Others = {Peer("twin", 0), Peer("twin", 4), Peer("ace", 4)}});
     MatchInfo::MatchId = "m";
     Join();
     const auto report = server.Await("pos");
