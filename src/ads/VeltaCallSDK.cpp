@@ -7,6 +7,7 @@
 #include "platform/core/Text.h"
 #include "platform/services/Json.h"
 #include "platform/services/Settings.h"
+#include "ui/rewards/WidgetWheelOfFortune.h"
 
 namespace {
 
@@ -170,4 +171,7 @@ void VeltaCallSDK::SDKCallK7Q(const std::string& s) {
 
 void VeltaCallSDK::LoadSuccessed() { Run(LoadingSuccess); }
 
-void VeltaCallSDK::GrantSpin() { Settings::SetInt(PlayerPrefsIDS::ReadyToSpin, 1); }
+void VeltaCallSDK::GrantSpin() {
+    Settings::SetInt(PlayerPrefsIDS::ReadyToSpin, 1);
+    if (WidgetWheelOfFortune::Instance) WidgetWheelOfFortune::Instance->SetDefalutSpinStage();
+}

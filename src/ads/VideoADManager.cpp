@@ -7,6 +7,7 @@
 #include "net/TarvikAnalytics.h"
 #include "platform/core/Text.h"
 #include "ui/GUIManager.h"
+#include "ui/rewards/WidgetWheelOfFortune.h"
 
 void VideoADManager::ShowInterstital() {
     CurReason = ADReason::Interstitial;
@@ -14,6 +15,8 @@ void VideoADManager::ShowInterstital() {
 }
 
 void VideoADManager::FinalizeAD(ADReason reason) {
+    if (reason == ADReason::SpinWheel && GUIManager::Me && GUIManager::Me->WheelOfFortune)
+        GUIManager::Me->WheelOfFortune->AdShowedSuccessfullty();
     if (reason == ADReason::Energy) PacketManager::ShopFillenergy();
     if (GUIManager::Me && GUIManager::Me->LoadingAd) GUIManager::Me->LoadingAd->Hide();
     TarvikAnalytics::AddTag(Format("vid_finish_{0}", NameOf(reason)), 1);

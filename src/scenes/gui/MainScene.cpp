@@ -26,6 +26,7 @@
 #include "scenes/gui/operations/OperationScreens.h"
 #include "scenes/gui/ranking/RankingScreens.h"
 #include "scenes/gui/profile/ProfileScreens.h"
+#include "scenes/gui/rewards/RewardScreens.h"
 #include "scenes/templates/MissionObjects.h"
 
 namespace {
@@ -47,6 +48,7 @@ void AddAllScreens(GuiScene& gui) {
     AddRankingScreens(gui);
     AddProfileScreens(gui);
     AddMissionScreens(gui);
+    AddRewardScreens(gui);
     AddPublisherScreens(gui);
     // Last, so that the toast lies over everything.
     AddStartupScreens(gui);

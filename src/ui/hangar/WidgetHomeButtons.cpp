@@ -15,6 +15,7 @@
 #include "ui/hangar/GUITop.h"
 #include "ui/hangar/Purchases.h"
 #include "ui/hangar/WidgetHome.h"
+#include "ui/rewards/WidgetWheelOfFortune.h"
 
 namespace {
 
@@ -81,6 +82,7 @@ void WidgetHome::btnAntiMissile_Clicked() {
 
 void WidgetHome::btnSpecialPrize_Clicked() {
     GUIManager::ShowPopupMessage(POPUP::Spinwheel);
+    if (WidgetWheelOfFortune::HasEverSpun()) WidgetWheelOfFortune::Instance->SetDefalutSpinStage();
     ArmOverCurrentPopup(AdTrigger::Wheel);
 }
 

@@ -4,6 +4,7 @@
 #include "ui/common/GUIMovRotScal.h"
 #include "ui/common/GUISlot.h"
 #include "ui/hangar/WidgetHome.h"
+#include "ui/rewards/GUIDailyRewardSmall.h"
 
 using namespace Theme;
 
@@ -66,12 +67,19 @@ void AddDailyReward(WidgetHome& home, Widget& left) {
     auto& chip = AddButton(left, "Btn Daily Reward", "", ButtonStyle::Quiet,
                            {Spot::TopLeft, {Margin, -BelowTopBar - 194}, {CardWidth, ButtonHeight}},
                            [] { GUIManager::ShowPopupMessage(POPUP::DailyRewardPopup); });
-    AddIcon(chip, "Gift", "hangar_gift", {Spot::Left, {10, 0}, Vec2(58)});
+    auto& box = chip.GetObject().Add<GUIDailyRewardSmall>();
+    box.icnBox =
+        AddIcon(AddGroup(chip, "Box", {Spot::Left, {10, 0}, Vec2(58)}), "Gift", "hangar_gift", Placement::Fill());
     AddLabel(chip, "Caption", "%hangar_daily_reward%", TextStyle::Small, Placement::Fill(78, 40, 14, 8), Align::Left);
     const Placement line = Placement::Fill(78, 8, 14, 32);
     home.lblDailyReward = AddLabel(chip, "Countdown", "", TextStyle::Value, line, Align::Left);
     Label& due = AddLabel(chip, "Due", "%hangar_ready%", TextStyle::Value, line, Align::Left, Amber);
-    AddPulse(due);
+    box.lblRewardTime = home.lblDailyReward;
+    box.lblRewardIsReady = due;
+    box.ClosedBoxScaleCurve = Curve::Smooth({{0, 1}, {0.2f, 1.12f}, {0.6f, 1}, {1.8f, 1}}).Looping();
+    box.ClosedBoxRotCurve = Curve::Smooth({{0, 0}, {0.15f, 9}, {0.3f, -9}, {0.45f, 5}, {0.6f, 0}, {1.8f, 0}}).Looping();
+    box.WarningCurve = Curve::Smooth({{0, 0}, {0.7f, 1}, {1.4f, 0}}).Looping();
+    box.colDefault = Amber;
     home.objRewardDue = due.GetObject();
 }
 
