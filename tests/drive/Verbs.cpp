@@ -1,6 +1,9 @@
 #include "drive/Verbs.h"
 
+#include <unistd.h>
+
 #include <algorithm>
+#include <fstream>
 #include <iostream>
 
 #include "drive/Driver.h"
@@ -91,6 +94,11 @@ const Verb printVerb("print PROBE",
 const Probe sceneProbe("scene: the name of the scene loaded last", [](const Args&) { return Scenes::Current(); });
 const Probe timeProbe("time: real seconds since launch",
                       [](const Args&) { return Format("{0}", Time::UnscaledNow()); });
+const Probe memoryProbe("memory: resident megabytes", [](const Args&) {
+    long total = 0, resident = 0;
+    std::ifstream("/proc/self/statm") >> total >> resident;
+    return Format("{0}", resident * sysconf(_SC_PAGESIZE) >> 20);
+});
 const Probe timeScaleProbe("timescale", [](const Args&) { return Format("{0}", Time::Scale); });
 
 }  // namespace
