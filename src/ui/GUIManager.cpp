@@ -5,6 +5,7 @@
 #include "ads/VeltaCallSDK.h"
 #include "game/MissionManager.h"
 #include "ui/common/WidgetToast.h"
+#include "ui/map/WidgetEndlessSelectMission.h"
 
 namespace {
 
@@ -118,6 +119,7 @@ void GUIManager::GoBack() {
         if (section.BackSection == SECTION::None) return;
         GoToSection(section.BackSection);
     }
+    if (section.Section == SECTION::SelectMissionEndless && Endless) Endless->ClearSelection();
 }
 
 void GUIManager::Dismiss(const Object& popup) {

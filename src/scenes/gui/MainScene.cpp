@@ -22,6 +22,7 @@
 #include "scenes/gui/StartupScreens.h"
 #include "scenes/gui/hangar/HangarScreens.h"
 #include "scenes/gui/hud/HudScreens.h"
+#include "scenes/gui/map/MapScreens.h"
 #include "scenes/gui/mission/MissionScreens.h"
 #include "scenes/gui/operations/OperationScreens.h"
 #include "scenes/gui/ranking/RankingScreens.h"
@@ -49,6 +50,7 @@ void AddAllScreens(GuiScene& gui) {
     AddProfileScreens(gui);
     AddMissionScreens(gui);
     AddRewardScreens(gui);
+    AddMapScreens(gui);
     AddPublisherScreens(gui);
     // Last, so that the toast lies over everything.
     AddStartupScreens(gui);
