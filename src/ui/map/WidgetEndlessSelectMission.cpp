@@ -3,6 +3,7 @@
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "game/GameManager.h"
+#include "net/RealtimeManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Screen.h"
 #include "platform/widgets/Label.h"
@@ -25,6 +26,7 @@ void WidgetEndlessSelectMission::SetData(const std::string& serializedData) {
     for (int i = 0; i < std::ssize(MissionButtons); ++i) MissionButtons[i]->Initialize(i);
     ClearSelection();
     GUIManager::Me->TopWidget->SetActive(false);
+    RealtimeManager::Disconnect();
 }
 
 void WidgetEndlessSelectMission::SettledDown() {
