@@ -117,7 +117,9 @@ void AddMap(GuiScene& gui) {
     AddIcon(AddRightContainer(screen, 150), "Compass", "map_compass", {Spot::Bottom, {0, Margin}, Vec2(110)});
 
     Widget& top = AddTopContainer(screen, HeaderHeight + Margin);
-    AddSprite(top, "Shade", "fade_down", Placement::Fill(), Faded(Night, 0.9f));
+    constexpr float BandHeight = 72;
+    AddSprite(top, "Band", "solid", Placement::Row(0, BandHeight), Faded(Night, 0.88f));
+    AddSprite(top, "Shade", "fade_down", Placement::Fill(0, 0, 0, BandHeight), Faded(Night, 0.88f));
     AddSectionHeader(top, "%map_title%", Gap);
     Sprite& record = AddPanel(top, "Record", {Spot::TopRight, {-Margin, -Gap}, {290, Touch}});
     AddIcon(record, "Star", "icon_star", {Spot::Left, {Gap, 0}, Vec2(32)}, Amber);
@@ -142,9 +144,9 @@ void AddOffer(WidgetEndlessInfo& screen, Widget& body) {
 
     Button& unlock = AddButton(body, "Btn Unlock", "", ButtonStyle::Secondary, foot,
                                [&screen] { screen.btnUnlockSooner_Clicked(); });
-    AddLabelIcon(
-        AddLabel(unlock, "Action", "%hangar_unlock%", TextStyle::Value, Placement::Fill(Margin, 6, 180, 4), Align::Left),
-        "icon_unlock");
+    AddLabelIcon(AddLabel(unlock, "Action", "%hangar_unlock%", TextStyle::Value, Placement::Fill(Margin, 6, 180, 4),
+                          Align::Left),
+                 "icon_unlock");
     screen.lblUnlockGoldAmount =
         AddPriceTag(unlock, "Price", Placement::Fill(210, 6, Margin, 4), TextStyle::Heading, Align::Right);
     BindKeys(unlock, Key::Enter, PadButton::A);
@@ -155,21 +157,24 @@ void AddCard(GuiScene& gui) {
     auto& screen = gui.AddBarePopup<WidgetEndlessInfo>("Mission Card", POPUP::EndlessInfo);
     AddBackdrop(screen, 0.15f).Clicked += [&screen] { screen.btnClose_Clicked(); };
     constexpr float Room = 110;
-    screen.ClearArea = AddGroup(screen, "Clear Area",
-                                Placement::Fill(ListWidth + Room, Room, CardWidth + Margin + Room, HeaderHeight + Room));
+    screen.ClearArea = AddGroup(
+        screen, "Clear Area", Placement::Fill(ListWidth + Room, Room, CardWidth + Margin + Room, HeaderHeight + Room));
 
-    Sprite& card = AddPanel(AddRightContainer(screen, CardWidth + Margin), "Card", {Spot::Left, {0, -36}, {CardWidth, 600}}, PanelStyle::Card);
+    Sprite& card = AddPanel(AddRightContainer(screen, CardWidth + Margin), "Card",
+                            {Spot::Left, {0, -36}, {CardWidth, 600}}, PanelStyle::Card);
     card.Touchable = true;
-    screen.lblOperationName =
-        AddLabel(card, "Mission Name", "", TextStyle::Title, {{0, Margin}, {1, -70}, {1, -Touch - Gap}, {1, -10}}, Align::Left);
+    // The panel alone would let the names on the map show through.
+    AddPanel(card, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Rgb(0x172538);
+    screen.lblOperationName = AddLabel(card, "Mission Name", "", TextStyle::Title,
+                                       {{0, Margin}, {1, -70}, {1, -Touch - Gap}, {1, -10}}, Align::Left);
     BindKeys(AddIconButton(
                  card, "Btn Close", "icon_close", {Spot::TopRight, {-6, -6}, Vec2(Touch)},
                  [&screen] { screen.btnClose_Clicked(); }, ButtonStyle::Quiet),
              Key::None, PadButton::B);
 
     Widget& body = AddGroup(card, "Body", Placement::Fill(Margin, Margin, Margin, PopupTitleHeight + 4));
-    screen.texSplash = AddPicture(AddPanel(body, "Mount", Placement::Row(0, 236), PanelStyle::Well), "Splash", "",
-                                  Placement::Fill(5));
+    screen.texSplash =
+        AddPicture(AddPanel(body, "Mount", Placement::Row(0, 236), PanelStyle::Well), "Splash", "", Placement::Fill(5));
     AddLabelIcon(AddLabel(body, "Prize", "%map_prize%", TextStyle::Caption, Placement::Row(248, 30), Align::Left),
                  "icon_gold");
     screen.prgsOperationPrize = AddBar(body, "Prize Bar", Placement::Row(284, 16), Amber);
