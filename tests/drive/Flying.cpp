@@ -51,7 +51,7 @@ float PlayersMissiles() {
 }
 
 const Probe flightProbe(
-    "flight wave|enemies|kills|score|health|speed|height|lock|chase|range|missiles|incoming|view|time: numbers",
+    "flight wave|enemies|kills|score|health|speed|height|lock|chase|range|missiles|incoming|view|fighter|time: numbers",
     [](const Args& args) {
         const Player& player = *Player::Me;
         using Reading = std::function<double()>;
@@ -70,6 +70,7 @@ const Probe flightProbe(
             {"missiles", PlayersMissiles},
             {"incoming", [&] { return AbstractMissile::HomingOn(player).size(); }},
             {"view", [] { return static_cast<int>(Player::CamView()); }},
+            {"fighter", [] { return Player::FighterUID; }},
             {"time", Time::Now}};
         return Format("{0}", static_cast<float>(Choose(readings, args.Text(0))()));
     });
