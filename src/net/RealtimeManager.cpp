@@ -35,6 +35,8 @@ void RealtimeManager::StartMatchMaking(int opUID) {
 }
 
 void RealtimeManager::RequestMatch(int operationUID) {
+    // A second request takes the place of one that still waits, or both would start and both cost energy.
+    Me->StopSequences();
     Me->StartSequence(Me->myRequestMatch(operationUID));
     Log::Error("已执行结束匹配AI");
 }

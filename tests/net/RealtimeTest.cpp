@@ -76,6 +76,7 @@ TEST(BotMatch, OnlyARequestThatHasBegunForAnOnlineOperationStartsAndItCostsOneUn
     EXPECT_TRUE(GUIManager::IsCurrent(SECTION::Home));
 
     RealtimeManager::StartMatchMaking(MissionManager::TeamOperation);
+    RunSeconds(1);
     RealtimeManager::StartMatchMaking(MissionManager::NavalOperation);
     RunSeconds(3.8);
     RealtimeManager::Disconnect();
