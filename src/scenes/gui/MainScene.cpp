@@ -25,8 +25,8 @@
 #include "scenes/gui/map/MapScreens.h"
 #include "scenes/gui/mission/MissionScreens.h"
 #include "scenes/gui/operations/OperationScreens.h"
-#include "scenes/gui/ranking/RankingScreens.h"
 #include "scenes/gui/profile/ProfileScreens.h"
+#include "scenes/gui/ranking/RankingScreens.h"
 #include "scenes/gui/rewards/RewardScreens.h"
 #include "scenes/templates/MissionObjects.h"
 
