@@ -29,6 +29,8 @@ void AddChangeName(GuiScene& gui) {
     screen.lblInput = field.Display;
     auto& preview = field.GetObject().Add<GUIInput>();
     preview.ShowLable = screen.lblName;
+    // A name that cannot be confirmed keeps the keyboard, so that it can be put right without a pointer.
+    field.Submitted += [&field, &screen] { field.SetFocus(!screen.btnOK->Interactive); };
     field.Changed += [&preview, &screen] {
         preview.ShowText();
         screen.UpdateGUIInfo();
