@@ -12,8 +12,8 @@
 
 namespace {
 
-/// A team has this many starting places, and the rosters have room for this many pilots.
-constexpr int MaxTeamSize = 4, MaxPlayers = 8;
+/// A team lines up in at most seven starting places, and the rosters have room for eight pilots.
+constexpr int MaxTeamSize = 7, MaxPlayers = 8;
 /// Far beyond any level, and small enough for its square to stay finite.
 constexpr float MaxCoordinate = 1e6f;
 

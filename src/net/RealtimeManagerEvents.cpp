@@ -21,12 +21,12 @@ namespace {
 constexpr int OpponentsWanted = 8, LastLandMission = 5;
 constexpr char OpponentDetail[] = "name score fighter_id missile_slot_1 missile_slot_2 missile_slot_3";
 
-/// Several fighters may answer, as bot ids repeat across teams.
+/// Several fighters may answer, as bot ids repeat across teams. Only fighters in play take orders.
 std::vector<AIAirForce*> FightersFlownBy(const std::string& pilotId) {
     std::vector<AIAirForce*> fighters;
     if (!MissionManager::Me) return fighters;
     for (AIAirForce* fighter : MissionManager::Me->AIAirForces)
-        if (IsAlive(fighter) && fighter->MyPilot->id == pilotId) fighters.push_back(fighter);
+        if (IsAlive(fighter) && fighter->IsActive() && fighter->MyPilot->id == pilotId) fighters.push_back(fighter);
     return fighters;
 }
 

@@ -96,11 +96,13 @@ TEST_F(MatchServer, TheHostFillsTheBotsAndItsAnnouncementStartsTheMatch) {
     SharedPlayerData seat;
     seat.id = "bot-0";
     seat.team = 4;
+    // One side may well outnumber the other.
+    const std::vector<SharedPlayerData> seats{Self(), seat, seat, seat, seat, seat};
     const auto proposal = [&](const std::string& match, const std::string& host) {
         return DumpJson({{"matchId", match},
                          {"host", host},
                          {"operation", "3"},
-                         {"playersData", MatchInfo::WritePlayers({Self(), seat})}});
+                         {"playersData", MatchInfo::WritePlayers(seats)}});
     };
     Deliver("requestMatch", proposal("theirs", "somebody"));
     EXPECT_FALSE(MatchInfo::IamHost);
@@ -115,10 +117,12 @@ TEST_F(MatchServer, TheHostFillsTheBotsAndItsAnnouncementStartsTheMatch) {
     EXPECT_EQ(fields["match"], "ours");
     EXPECT_EQ(fields["lvlNo"], "0");
     const auto players = MatchInfo::ReadPlayers(fields["playersData"].get<std::string>());
-    ASSERT_EQ(players.size(), 2u);
+    ASSERT_EQ(players.size(), seats.size());
     EXPECT_EQ(players[0], Self());
-    EXPECT_NE(players[1].name, "");
-    EXPECT_EQ(players[1].team, 4);
+    for (size_t n = 1; n < players.size(); ++n) {
+        EXPECT_NE(players[n].name, "");
+        EXPECT_EQ(players[n].team, 4);
+    }
 
     const int energy = CommonDB::EnergyCurrentAmount();
     Deliver("startMatch", *announcement);
@@ -141,7 +145,7 @@ TEST_F(MatchServer, AnUnsoundMatchCostsNothingAndLeavesTheScreen) {
     for (const std::string& players :
          {with(&SharedPlayerData::team, 8), with(&SharedPlayerData::fighter, 20), with(&SharedPlayerData::slot1, -1),
           with(&SharedPlayerData::slot2, 17), with(&SharedPlayerData::slot3, 17), self + "{'id':#", self + self,
-          MatchInfo::WritePlayers({Bot(0, 4)}), self + MatchInfo::WritePlayers(std::vector(5, Bot(0, 4)))})
+          MatchInfo::WritePlayers({Bot(0, 4)}), self + MatchInfo::WritePlayers(std::vector(7, Bot(0, 0)))})
         ExpectDropped("startMatch", StartEvent("2", "0", players));
     for (const std::string& json : {StartEvent("5", "0", self), StartEvent("x", "0", self), StartEvent("2", "16", self),
                                     StartEvent("2", "-1", self), std::string("[1]"), std::string("{}")})
