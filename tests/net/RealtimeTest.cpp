@@ -1,12 +1,14 @@
-#include <gtest/gtest.h>
+#include <gmock/gmock.h>
 
 #include "combat/AbstractMissile.h"
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "net/RealtimeManager.h"
+#include "net/ServerManager.h"
 #include "platform/core/Text.h"
 #include "platform/services/Json.h"
 #include "platform/services/socketio/SocketIOClient.h"
+#include "support/FakeServer.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 #include "support/Mission.h"
@@ -99,10 +101,8 @@ TEST_F(MatchServer, TheHostFillsTheBotsAndItsAnnouncementStartsTheMatch) {
     // One side may well outnumber the other.
     const std::vector<SharedPlayerData> seats{Self(), seat, seat, seat, seat, seat};
     const auto proposal = [&](const std::string& match, const std::string& host) {
-        return DumpJson({{"matchId", match},
-                         {"host", host},
-                         {"operation", "3"},
-                         {"playersData", MatchInfo::WritePlayers(seats)}});
+        return DumpJson(
+            {{"matchId", match}, {"host", host}, {"operation", "3"}, {"playersData", MatchInfo::WritePlayers(seats)}});
     };
     Deliver("requestMatch", proposal("theirs", "somebody"));
     EXPECT_FALSE(MatchInfo::IamHost);
@@ -130,6 +130,39 @@ TEST_F(MatchServer, TheHostFillsTheBotsAndItsAnnouncementStartsTheMatch) {
     EXPECT_EQ(CommonDB::EnergyCurrentAmount(), energy - 1);
     EXPECT_EQ(MissionManager::OperationUID, 3);
     EXPECT_EQ(FighterOf("bot-0", 4).MyProps.UID, players[1].fighter);
+}
+
+TEST_F(MatchServer, TheHostSeatsTheOpponentsByTheirPlaceInTheProposal) {
+    BootToHangar();
+    // The records come in the order of the proposed seats, the host's own place included.
+    const auto record = [](const char* name) {
+        return Json{{"name", name},          {"score", "0"},          {"fighter_id", "1"},
+                    {"missile_slot_1", "0"}, {"missile_slot_2", "5"}, {"missile_slot_3", "10"}};
+    };
+    FakeServer game([&](const FakeServer::Request& request) {
+        if (request.Target.find("/find_opp/") != std::string::npos) return FakeServer::Answer(R"(["a","b","c","d"])");
+        if (request.Target.find("/clients") != std::string::npos)
+            return FakeServer::Answer(
+                DumpJson(Json::array({record("Host"), record("Alpha"), record("Bravo"), record("Charlie")})));
+        return FakeServer::Answer("{}");
+    });
+    ServerManager::RouteTo(game.Address());
+    Join();
+    const std::vector<SharedPlayerData> seats{Self(), Bot(0, 4), Peer("human", 4), Bot(1, 0), Bot(2, 4)};
+    Deliver("requestMatch", DumpJson({{"matchId", "m"},
+                                      {"host", GameClient::MainId()},
+                                      {"operation", "2"},
+                                      {"playersData", MatchInfo::WritePlayers(seats)}}));
+    const auto announcement = server.Await("startMatch");
+    ASSERT_TRUE(announcement);
+    const auto players = MatchInfo::ReadPlayers((*ParseJson(*announcement))["playersData"].get<std::string>());
+    ASSERT_EQ(players.size(), seats.size());
+    EXPECT_EQ(players[0], Self());
+    EXPECT_EQ(players[1].name, "Alpha");
+    EXPECT_EQ(players[1].fighter, 1);
+    EXPECT_EQ(players[2], seats[2]);
+    EXPECT_EQ(players[3].name, "Charlie");
+    EXPECT_THAT(players[4].name, testing::MatchesRegex("Pilot [0-9]{4}"));
 }
 
 TEST_F(MatchServer, AnUnsoundMatchCostsNothingAndLeavesTheScreen) {
