@@ -1,11 +1,13 @@
 #include "net/RealtimeManager.h"
 
+#include "data/CommonDB.h"
 #include "net/BotMatch.h"
 #include "net/PacketManager.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
 #include "platform/services/socketio/SocketIOClient.h"
 #include "ui/GUIManager.h"
+#include "ui/hangar/GUITop.h"
 
 void RealtimeManager::OnWake() {
     Me = this;
@@ -48,8 +50,11 @@ Sequence RealtimeManager::myRequestMatch(int operation) {
 }
 
 void RealtimeManager::BeginMatch(std::string playersData, int operation, int missionNo) {
-    MatchInfo::PlayersData = std::move(playersData);
     GUIManager::GoBacK();
+    // The hangar lets nobody fly on an empty energy store, but playing again from the results does not pass
+    // through it, and a match server may start a match at any time. Energy that is not there is never spent.
+    if (CommonDB::EnergyCurrentAmount() <= 0) return GUIManager::Me->TopWidget->btnEnergy_Clicked();
+    MatchInfo::PlayersData = std::move(playersData);
     PacketManager::MissionStart();
     GUIManager::GoToSection(SECTION::LoadScene, Format("{0}#{1}", operation, missionNo));
 }

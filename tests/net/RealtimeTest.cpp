@@ -90,6 +90,17 @@ TEST(BotMatch, OnlyARequestThatHasBegunForAnOnlineOperationStartsAndItCostsOneUn
     EXPECT_EQ(MissionManager::OnlinePlayers.size(), 8u);
 }
 
+TEST(BotMatch, WithTheEnergyStoreEmptyTheEnergyOfferOpensInsteadAndNothingIsSpent) {
+    BootToHangar();
+    const int emptied = GameManager::Client->energy_time = GameManager::CurrentTimeRough();
+    ASSERT_EQ(CommonDB::EnergyCurrentAmount(), 0);
+    GUIManager::ShowPopupMessage(POPUP::OnlineSearch, "2");
+    RunSeconds(5);
+    EXPECT_TRUE(GUIManager::IsCurrent(SECTION::Home));
+    EXPECT_EQ(GUIManager::CurrentPopup->Popup, POPUP::FillEnergy);
+    EXPECT_EQ(GameManager::Client->energy_time, emptied);
+}
+
 TEST_F(MatchServer, TheHostFillsTheBotsAndItsAnnouncementStartsTheMatch) {
     BootToHangar();
     Join();
