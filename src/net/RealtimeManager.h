@@ -12,6 +12,9 @@ class SocketIOClient;
 /// The match channel: it starts matches against bots, which need no server, and obeys a match server if one speaks.
 class RealtimeManager : public Component {
 public:
+    /// The current match, which the channel writes.
+    using MatchInfo = ::MatchInfo;
+
     static constexpr float BotMatchDelay = 4;  ///< seconds of game time
 
     static inline Handle<RealtimeManager> Me;

@@ -117,7 +117,7 @@ TEST_F(MatchServer, TheHostFillsTheBotsAndItsAnnouncementStartsTheMatch) {
     };
     Deliver("requestMatch", proposal("theirs", "somebody"));
     EXPECT_FALSE(MatchInfo::IamHost);
-    EXPECT_EQ(MatchInfo::OperationUID, 3);
+    EXPECT_EQ(RealtimeManager::MatchInfo::OperationUID, 3);
     EXPECT_TRUE(WidgetOnlineSearch::Me->objConnecting->IsActive());
 
     // No game server runs, so there are no opponents to copy.
