@@ -97,6 +97,10 @@ void RealtimeManager::OnRequestMatch(const MatchEvent& event) {
 
 void RealtimeManager::OnStartMatch(const MatchEvent& event) {
     const int operation = event.Operation(), missionNo = event.MissionNo();
+    // The server has found the match, so the bots that would have stood in for it are not called: two matches
+    // would both start, and both cost energy.
+    StartMatchMaked = false;
+    if (Me) Me->StopSequences();
     BeginMatch(MatchInfo::WritePlayers(event.Players(MatchEvent::Bots::Filled)), operation, missionNo);
 }
 

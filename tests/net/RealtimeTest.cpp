@@ -176,6 +176,18 @@ TEST_F(MatchServer, TheHostSeatsTheOpponentsByTheirPlaceInTheProposal) {
     EXPECT_THAT(players[4].name, testing::MatchesRegex("Pilot [0-9]{4}"));
 }
 
+TEST_F(MatchServer, AMatchFromTheServerTakesThePlaceOfTheBotsThatWait) {
+    BootToHangar();
+    Join();
+    const int energy = CommonDB::EnergyCurrentAmount();
+    RealtimeManager::StartMatchMaking(MissionManager::TeamOperation);
+    RunFrames(2);
+    Deliver("startMatch", StartEvent("3", "0", MatchInfo::WritePlayers({Self()})));
+    RunSeconds(2 * RealtimeManager::BotMatchDelay);
+    EXPECT_EQ(MissionManager::OperationUID, MissionManager::FreeForAllOperation);
+    EXPECT_EQ(CommonDB::EnergyCurrentAmount(), energy - 1);
+}
+
 TEST_F(MatchServer, AnUnsoundMatchCostsNothingAndLeavesTheScreen) {
     BootToHangar();
     Join();
