@@ -14,6 +14,9 @@ TEST(MatchInfo, PlayersSurviveTheirSerialForm) {
 
     bot.name = "O'Neil \\#\"1\"\n";
     EXPECT_EQ(MatchInfo::ReadPlayers(MatchInfo::WritePlayers({bot})).at(0).name, "ONeil 1");
+    // Letters beyond ASCII travel as they are: an escape's backslash would read as a quote.
+    bot.name = "خلبان ۱۲ 飞行员";
+    EXPECT_EQ(MatchInfo::ReadPlayers(MatchInfo::WritePlayers({bot})).at(0).name, bot.name);
 }
 
 TEST(MatchInfo, ReceivedIndexesStayInTheirTables) {
