@@ -71,7 +71,8 @@ TEST(Wheel, AResetFollowsTheGrantButLeavesASpinningWheelAlone) {
 }
 
 TEST(Wheel, ASpinPaysOnceAtRestWhateverHappensMeanwhile) {
-    BootToHangar([](GameClient& client) { client.gold = 0; });
+    constexpr int Before = 100;
+    BootToHangar([](GameClient& client) { client.gold = Before; });
     OpenWheel();
     ASSERT_EQ(Wheel().Stage, Stage::ReadyToView);
     EXPECT_FALSE(WidgetWheelOfFortune::HasEverSpun());
@@ -96,13 +97,14 @@ TEST(Wheel, ASpinPaysOnceAtRestWhateverHappensMeanwhile) {
     // Closing the popup holds the wheel where it is; it goes on when the popup comes back.
     GUIManager::GoBacK();
     RunSeconds(20);
-    EXPECT_EQ(Client().gold, 0);
+    EXPECT_EQ(Client().gold, Before);
     OpenWheel();
 
     ASSERT_TRUE(RunUntil([] { return Wheel().Stage == Stage::WheelSpinned; }, 12));
     const int won = GoldIn(3);
     ASSERT_GT(won, 0);
-    EXPECT_EQ(Client().gold, won);
+    EXPECT_EQ(Client().gold, Before + won);
+    EXPECT_TRUE(GUIManager::Me->GoldIncreaseEffect->IsActive()) << "the header celebrates the prize";
     EXPECT_GE(Wheel().RemainingAngle, -WidgetWheelOfFortune::SectorAngle);
     const float shown = Wheel().RemainingAngle + 3 * WidgetWheelOfFortune::SectorAngle;
     EXPECT_NEAR(Wheel().Spinner->GetTransform().LocalEuler().z, shown, 0.5f);
@@ -110,7 +112,7 @@ TEST(Wheel, ASpinPaysOnceAtRestWhateverHappensMeanwhile) {
     EXPECT_EQ(Settings::GetInt("LastWheelSpin"), GameManager::CurrentTimeRough());
     EXPECT_EQ(TarvikAnalytics::GetTag("WheelSpinned", 0), 1);
     RunSeconds(5);
-    EXPECT_EQ(Client().gold, won);
+    EXPECT_EQ(Client().gold, Before + won);
 
     // The grant that came during the spin is still there for the next one.
     Wheel().SetDefalutSpinStage();
