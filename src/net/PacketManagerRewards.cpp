@@ -25,6 +25,7 @@ void OnInviteAnswered(const Reply& reply) {
     AddAmount(client.gold, CommonDB::InviteRedeemGold);
     PacketManager::ClientUpdate(PacketManager::Keys{"gold", "inv_redeem"});
     TarvikAnalytics::AddTag("shop_inv_gold", CommonDB::InviteRedeemGold);
+    GUIManager::UpdateGUIGold();
 }
 
 }  // namespace
@@ -34,6 +35,7 @@ void PacketManager::ShopAdReward(ADReason reason, int kind, int amount) {
     if (reason == ADReason::SpinWheel)
         AddAmount(kind == CommonDB::SpinWheelData::GoldKind ? client.gold : client.missiles_data.at(kind).Ammo, amount);
     ClientUpdate(Keys{"gold", "missiles_data"});
+    GUIManager::UpdateGUIGold();
 }
 
 bool PacketManager::IsDailyRewardDue() { return GameManager::CurrentTimeRough() >= GameManager::Client->reward_finish; }

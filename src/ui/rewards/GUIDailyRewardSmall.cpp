@@ -7,7 +7,8 @@
 #include "ui/rewards/RewardCountdown.h"
 
 void GUIDailyRewardSmall::btnMain_Clicked() {
-    if (PacketManager::IsDailyRewardDue()) GUIManager::ShowPopupMessage(POPUP::DailyRewardPopup);
+    // Before the reward is due the popup pays nothing and counts down to it, so the box is never a dead button.
+    GUIManager::ShowPopupMessage(POPUP::DailyRewardPopup);
 }
 
 void GUIDailyRewardSmall::UpdateGuiInfo() {

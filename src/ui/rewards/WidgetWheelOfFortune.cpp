@@ -82,6 +82,7 @@ void WidgetWheelOfFortune::UpdateGUIInfo() {
     const bool spent = Stage == STAGE::WheelSpinned;
     objWinPrize->SetActive(Stage == STAGE::ReadyToView || Stage == STAGE::Spinning);
     objComebakLater->SetActive(spent);
+    objSpinGranted->SetActive(Stage == STAGE::ReadyToSpin);
     objView->SetActive(false);
     objSpin->SetActive(!spent);
     objOK->SetActive(spent);

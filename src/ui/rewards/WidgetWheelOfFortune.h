@@ -29,6 +29,8 @@ public:
     /// Beside the wheel: the largest sum of gold, or what has just been won.
     Section Showcase;
     Handle<Object> objTopPrize, objWon;
+    /// Says that a granted spin is waiting, where the other faces would leave the note blank.
+    Handle<Object> objSpinGranted;
     Handle<Sprite> Spinner, iconArrowLeft, iconArrowRight;
     Curve curvArrow;
     Handle<AudioSource> audSpinning;

@@ -65,9 +65,9 @@ void AddFighterCard(WidgetHome& home, Widget& left) {
 
 void AddDailyReward(WidgetHome& home, Widget& left) {
     auto& chip = AddButton(left, "Btn Daily Reward", "", ButtonStyle::Quiet,
-                           {Spot::TopLeft, {Margin, -BelowTopBar - 194}, {CardWidth, ButtonHeight}},
-                           [] { GUIManager::ShowPopupMessage(POPUP::DailyRewardPopup); });
+                           {Spot::TopLeft, {Margin, -BelowTopBar - 194}, {CardWidth, ButtonHeight}}, {});
     auto& box = chip.GetObject().Add<GUIDailyRewardSmall>();
+    chip.Clicked += [&box] { box.btnMain_Clicked(); };
     box.icnBox =
         AddIcon(AddGroup(chip, "Box", {Spot::Left, {10, 0}, Vec2(58)}), "Gift", "hangar_gift", Placement::Fill());
     AddLabel(chip, "Caption", "%hangar_daily_reward%", TextStyle::Small, Placement::Fill(78, 40, 14, 8), Align::Left);

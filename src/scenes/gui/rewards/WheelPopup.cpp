@@ -102,6 +102,7 @@ void AddWheelPopup(GuiScene& gui) {
     const Placement note = Placement::Row(356, 100, Gap);
     screen.objWinPrize = AddParagraph(side, "Invitation", "%rewards_wheel_text%", note).GetObject();
     screen.objComebakLater = AddParagraph(side, "Come Back", "%rewards_wheel_later%", note).GetObject();
+    screen.objSpinGranted = AddParagraph(side, "Granted", "%rewards_wheel_ready%", note).GetObject();
     AddMainButton(screen, side);
 
     Widget& bay = AddGroup(popup.Body, "Bay", {Spot::Left, {0, -4}, Vec2(RimSize)});
