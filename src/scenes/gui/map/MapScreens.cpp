@@ -30,6 +30,8 @@ const Site Sites[] = {
 
 const Vec2 MapSize{2400, 1300};
 const Vec2 FirstView{0.63f, 0.54f};
+/// Out at sea, south-west of the island, where no mission lies. Printed on the map, it never hides an icon.
+const Vec2 CompassSpot{-600, -300};
 constexpr float ListWidth = 330, HeaderHeight = 96, CardWidth = 460, RowRim = 20;
 
 GUIMissionIcon& AddMissionIcon(Widget& map, int missionNo) {
@@ -80,6 +82,7 @@ void AddChart(GuiScene& gui, WidgetEndlessSelectMission& screen) {
         AddSprite(back, "Land", "map_land",
                   {{FirstView.x, -half.x}, {FirstView.y, -half.y}, {FirstView.x, half.x}, {FirstView.y, half.y}});
     screen.IranMap = map;
+    AddIcon(map, "Compass", "map_compass", Placement::Free(CompassSpot, Vec2(150)));
     for (int i = 0; i < std::ssize(Sites); ++i) screen.MissionIcons.push_back(AddMissionIcon(map, i));
     screen.MissionIndicator = AddIndicator(map);
 }
@@ -113,8 +116,6 @@ void AddMap(GuiScene& gui) {
     panel.Touchable = true;
     const ListParts list = AddList(panel, "Mission List", Placement::Fill(10, 12, 6, 12));
     for (int i = 0; i < std::ssize(Sites); ++i) screen.MissionButtons.push_back(AddMissionButton(list.Items, i));
-
-    AddIcon(AddRightContainer(screen, 150), "Compass", "map_compass", {Spot::Bottom, {0, Margin}, Vec2(110)});
 
     Widget& top = AddTopContainer(screen, HeaderHeight + Margin);
     constexpr float BandHeight = 72;

@@ -136,8 +136,11 @@ void AddOnlineSearch(GuiScene& gui) {
                                 Placement::Free({0, 0}, {48, 48}));
     AddLabel(art, "Searching", "%operations_searching%", TextStyle::Heading, Placement::BottomRow(Gap, 48, 88),
              Align::Left);
-    Sprite& sign = AddPanel(art, "Connecting", {Spot::Center, {0, 0}, {360, Touch}}, PanelStyle::Selected);
-    AddLabel(sign, "Text", "%operations_connecting%", TextStyle::Value, Placement::Fill(Gap, 4, Gap, 4));
+    // A found match takes the place of the search, spinner and all: the two must not be read at once.
+    Sprite& sign = AddPanel(art, "Connecting", Placement::BottomRow(Gap - 8, Touch, Margin - 8), PanelStyle::Selected);
+    AddPanel(sign, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Rgb(0x172538);
+    AddLabelIcon(AddLabel(sign, "Text", "%operations_connecting%", TextStyle::Heading, Placement::Fill(Gap, 4, Gap, 4)),
+                 "icon_jet", Amber);
     screen.objConnecting = sign.GetObject();
 
     screen.colActive = Amber;
