@@ -8,6 +8,7 @@
 #include "platform/services/socketio/SocketIOClient.h"
 #include "ui/GUIManager.h"
 #include "ui/hangar/GUITop.h"
+#include "ui/operations/WidgetOnlineSearch.h"
 
 void RealtimeManager::OnWake() {
     Me = this;
@@ -45,6 +46,9 @@ void RealtimeManager::RequestMatch(int operationUID) {
 
 Sequence RealtimeManager::myRequestMatch(int operation) {
     co_await Seconds(BotMatchDelay);
+    // A player who put the search away (the back key, or a trip to the hangar or the map) has called the match
+    // off: starting it anyway would spend energy unasked and close whatever screen came next.
+    if (!WidgetOnlineSearch::Me || !WidgetOnlineSearch::Me->IsOpen()) co_return;
     if (const auto match = BotMatch::Of(operation))
         BeginMatch(MatchInfo::WritePlayers(match->Players), operation, match->MissionNo);
 }

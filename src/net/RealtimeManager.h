@@ -26,10 +26,10 @@ public:
     static inline bool Connected = true;
 
     static void Connect();
-    /// Also drops a pending request, but not a bot match whose wait has begun.
+    /// Also drops a pending request. A bot match whose wait has begun is dropped when it finds the search closed.
     static void Disconnect();
     static void StartMatchMaking(int opUID);
-    /// Starts the operation's bot match after `BotMatchDelay`.
+    /// Starts the operation's bot match after `BotMatchDelay`, if the search popup is still open then.
     static void RequestMatch(int operationUID);
 
     static void SendPos(const std::string& id, float x, float y, float z);

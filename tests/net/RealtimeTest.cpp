@@ -67,7 +67,7 @@ private:
 
 }  // namespace
 
-TEST(BotMatch, OnlyARequestThatHasBegunForAnOnlineOperationStartsAndItCostsOneUnit) {
+TEST(BotMatch, OnlyAnOnlineSearchThatStaysOpenStartsAMatchAndItCostsOneUnit) {
     BootToHangar();
     const int energy = CommonDB::EnergyCurrentAmount();
     RealtimeManager::StartMatchMaking(MissionManager::TeamOperation);
@@ -77,11 +77,20 @@ TEST(BotMatch, OnlyARequestThatHasBegunForAnOnlineOperationStartsAndItCostsOneUn
     RunSeconds(5);
     EXPECT_TRUE(GUIManager::IsCurrent(SECTION::Home));
 
-    RealtimeManager::StartMatchMaking(MissionManager::TeamOperation);
+    // Backing out of the search calls its match off, however far its wait has gone.
+    GUIManager::ShowPopupMessage(POPUP::OnlineSearch, "2");
+    RunSeconds(3.8);
+    GUIManager::GoBacK();
+    RunSeconds(5);
+    EXPECT_TRUE(GUIManager::IsCurrent(SECTION::Home));
+    EXPECT_EQ(GameManager::GameMode, GameMODE::Hangar);
+    EXPECT_EQ(CommonDB::EnergyCurrentAmount(), energy);
+
+    // A second request takes the place of the first.
+    GUIManager::ShowPopupMessage(POPUP::OnlineSearch, "2");
     RunSeconds(1);
     RealtimeManager::StartMatchMaking(MissionManager::NavalOperation);
     RunSeconds(3.8);
-    RealtimeManager::Disconnect();
     EXPECT_EQ(CommonDB::EnergyCurrentAmount(), energy);
     ASSERT_TRUE(RunUntil([] { return GameManager::GameMode == GameMODE::StrikeBegining; }));
     EXPECT_EQ(CommonDB::EnergyCurrentAmount(), energy - 1);
