@@ -4,11 +4,43 @@
 #include "combat/PlayerFighter.h"
 #include "combat/PlayerFighters.h"
 #include "combat/effects/MuzzleFlashPlayer.h"
+#include "combat/effects/SpecialEffects.h"
+#include "platform/render/Light.h"
 #include "platform/render/Material.h"
+#include "scenes/effects/EffectTemplates.h"
 #include "support/Frames.h"
 #include "support/Mission.h"
 
 namespace {
+
+using Effect = SpecialEffects::EffectName;
+
+TEST(CombatLooks, AShipsMagazineLiftsHeadsOfFireThatAreGoneLongBeforeTheBlast) {
+    BuildSpecialEffects(Object::Create("Effects"));
+    Object& ship = Object::Create("Ship");
+    const Handle<Object> blast = SpecialEffects::ShowFXOn(Effect::ExplosionHuge, ship);
+    std::vector<Handle<Object>> heads;
+    for (Object* child : blast->Children())
+        if (child->Name == "Fire Head") heads.push_back(*child);
+    ASSERT_EQ(heads.size(), 2u);
+
+    RunSeconds(1);
+    for (const Object* head : heads) EXPECT_GT(head->GetTransform().Position().y, 10);
+    RunSeconds(1.5);
+    for (const Handle<Object>& head : heads) EXPECT_FALSE(head);
+    EXPECT_TRUE(blast);
+}
+
+TEST(CombatLooks, AGunHitLightsTheSkinForAnInstantOnly) {
+    BuildSpecialEffects(Object::Create("Effects"));
+    Object& spark = SpecialEffects::Me->TurretSpark.CloneUnder(Object::Create("Fighter")).GetObject();
+    spark.SetActive(true);
+    const Handle<Light> glint = spark.Find("Glint")->Get<Light>();
+    RunFrames();
+    EXPECT_TRUE(glint->IsActive());
+    RunSeconds(0.1);
+    EXPECT_FALSE(glint->IsActive());
+}
 
 TEST(CombatLooks, ThePlayersGunFlashesAtItsPortWithEachRoundAndThePortCoolsAfterwards) {
     StartMission({.EmptySky = true});

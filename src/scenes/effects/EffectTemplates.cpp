@@ -2,6 +2,8 @@
 
 #include "combat/effects/Decoration.h"
 #include "combat/effects/DisableLater.h"
+#include "combat/effects/ExplosionEffect.h"
+#include "combat/effects/ImpactEffect.h"
 #include "combat/effects/PoliceCarLightAnimation.h"
 #include "combat/effects/SpecialEffects.h"
 #include "platform/audio/AudioSource.h"
@@ -96,7 +98,36 @@ void AddBlast(Object& object, const Blast& blast) {
     for (int i = 0; i < blast.Streamers; ++i) AddStreamer(object.AddChild("Streamer"), blast);
 }
 
+/// A head of fire that climbs at a steady speed, `after` seconds into the blast, leaning `lean` degrees off the
+/// vertical. Its flames are burnt out to soot before it is removed.
+void AddFireHead(Object& object, float after, float lean) {
+    constexpr float Climb = 26, Burns = 0.55f;
+    const Spread Flames{0.5f, 0.8f};
+    Object& head = object.AddChild("Fire Head");
+    head.GetTransform().SetLocalEuler({lean - 90, DecorationRandom.Real(0, 360), 0});
+    auto& rise = head.Add<ExplosionEffect>();
+    rise.Speed = Climb;
+    rise.LifeTime = after + Burns + Flames.High + 0.1f;
+
+    auto& fire = AddFire(head, 15, Flames);
+    fire.Delay = after;
+    fire.Duration = Burns;
+    fire.RateOverDistance = 1.1f;
+    fire.Radius = 2;
+    fire.InheritVelocity = 0.3f;
+    auto& core = AddFire(head, 22, {0.35f, 0.5f});
+    core.Bursts = {{after, 3}};
+    core.WorldSpace = false;
+}
+
 SpecialEffectSample& TurretSpark(Object& object) {
+    // The hit lights the skin around it for an instant.
+    Object& glint = object.AddChild("Glint");
+    auto& light = glint.Add<Light>();
+    light.Tint = HotLight;
+    light.Range = 14;
+    light.Intensity = 2.5f;
+    glint.Add<ImpactEffect>().LifeTime = 0.08f;
     AddFlash(object, ParticleShape::Flash, 8, 0.12f, HotLight);
     AddFire(object, 3.2f, 0.3f).Bursts = {{0, 1}};
     AddSparks(object, 0.6f, {14, 36}, {0.2f, 0.45f}).Bursts = {{0, 6}};
@@ -142,13 +173,9 @@ SpecialEffectSample& ExplosionHuge(Object& object) {
                                                    .Scraps = 14,
                                                    .Streamers = 5,
                                                    .Grounded = true});
-    // The magazine follows, and lifts a head of fire out of the first ball.
-    auto& column = AddFire(object, 21, {1.3f, 2});
-    column.Bursts = {{0.33f, 6}, {0.74f, 4}};
-    column.Direction = WorldUp;
-    column.ConeAngle = 16;
-    column.Speed = {30, 78};
-    column.Drag = 1.7f;
+    // The magazine follows, and lifts heads of fire out of the first ball.
+    AddFireHead(object, 0.33f, 0);
+    AddFireHead(object, 0.7f, DecorationRandom.Real(14, 24));
     return AddSample(object, "Huge Explosion", {"explosion_huge"}, 100);
 }
 
