@@ -81,19 +81,23 @@ void AddBlast(Object& object, const Blast& blast) {
     smoke.Speed = {0.05f * width, 0.25f * width};
     smoke.Gravity.y = (blast.Grounded ? 0.2f : 0.06f) * width;
 
-    throwOut(AddSparks(object, 0.04f * grain, {1.2f * width, 3.2f * width}, {0.4f * seconds, 1.1f * seconds}),
-             {{0, blast.Sparks}});
+    // Thin and short, or near the camera they are bars across the picture.
+    auto& sparks = AddSparks(object, 0.022f * grain, {1.2f * width, 3.2f * width}, {0.4f * seconds, 1.1f * seconds});
+    throwOut(sparks, {{0, blast.Sparks}});
+    sparks.Stretch = 0.05f;
 
     auto& scraps = object.Add<ParticleSystem>();
     throwOut(scraps, {{0, blast.Scraps}});
     scraps.Shape = ParticleShape::Debris;
-    scraps.Size = {0.02f * width, 0.055f * width};
+    scraps.Size = {0.012f * width, 0.032f * width};
     scraps.Speed = {0.6f * width, 1.5f * width};
     scraps.Lifetime = {1.4f * seconds, 2.2f * seconds};
     scraps.Spin = {-500, 500};
     scraps.Drag = 1;
     scraps.Gravity = {0, -12, 0};
-    scraps.ColorOverLife = {{0, WarmLight}, {0.2f, Soot}, {0.8f, Soot}, {1, Color(Vec3(Soot), 0)}};
+    // Charred metal, darker than the smoke that it flies through.
+    const Color charred = Rgb(0x2A2624);
+    scraps.ColorOverLife = {{0, WarmLight}, {0.12f, charred}, {0.8f, charred}, {1, Color(Vec3(charred), 0)}};
 
     for (int i = 0; i < blast.Streamers; ++i) AddStreamer(object.AddChild("Streamer"), blast);
 }
