@@ -121,7 +121,9 @@ Object& AddBotMuzzleFlash(Object& muzzle, float size) {
 ParticleSystem& AddMissileSmoke(Object& tail) {
     // A ribbon keeps the line unbroken, so a few billows are enough to give it body.
     AddSmokeLine(tail, 4.5f, 3).Spacing = 4;
-    auto& smoke = AddSmoke(tail, 8, {3, 4.5f}, Color(Vec3(PaleSmoke), 0.7f), 0.22f);
+    auto& smoke = AddSmoke(tail, 8, {3, 4.5f}, Color(Vec3(PaleSmoke), 0.8f), 0.22f);
+    // It hangs where it was laid and keeps spreading as it thins.
+    smoke.SizeOverLife = Curve::Linear({{0, 0.22f}, {0.2f, 0.7f}, {1, 1.6f}});
     smoke.RateOverDistance = 0.4f;
     smoke.Speed = {0, 1.2f};
     smoke.Shading = 0.12f;
