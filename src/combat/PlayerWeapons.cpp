@@ -126,6 +126,7 @@ void PlayerWeapons::ShootTurret(int turretMissileNo) {
                                   .GoalBody = player.LockedEnemy,
                                   .PlayerFiredMe = true};
     TurretBullet::Fire(SampleBullet, shot, GunHeadStart);
+    TurretFired.Raise();
     player.CamHitNoise = GunShake;
     Spend(turretMissileNo);
     ReportShot(WeaponSlot::Gun, TargetId(player.LockedEnemy));

@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "platform/core/Curve.h"
+#include "platform/core/Event.h"
 #include "platform/core/Template.h"
 
 class AbstractMissile;
@@ -22,6 +23,8 @@ public:
     Handle<Transform> Turret;  ///< the muzzle
     Handle<Object> TurretMuzzleEffect;
     Handle<ParticleSystem> TurretShells, TurretBallestics;
+    /// Raised with each round that the gun fires, for the flash at the fighter's gun port.
+    Event<> TurretFired;
     Template<TurretBullet> SampleBullet;
     Template<AbstractMissile> PrimMissile, SecMissile;
     Curve curvSecCamEffect;

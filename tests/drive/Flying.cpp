@@ -7,6 +7,7 @@
 #include "game/LastKillManager.h"
 #include "game/level/LevelManager.h"
 #include "platform/core/Text.h"
+#include "platform/render/Camera.h"
 #include "support/Mission.h"
 
 namespace {
@@ -73,6 +74,22 @@ const Probe flightProbe(
             {"fighter", [] { return Player::FighterUID; }},
             {"time", Time::Now}};
         return Format("{0}", static_cast<float>(Choose(readings, args.Text(0))()));
+    });
+
+const Verb besideVerb(
+    "beside X Y Z: a camera of the script's own rides with the player there, in his axes, and looks at "
+    "his fighter; beside off gives the picture back",
+    [](const Args& args) {
+        static Handle<Object> rider;
+        if (rider) rider->Destroy();
+        if (args.Text(0) == "off") return;
+        constexpr float AboveTheFlightCameras = 5;
+        const Vec3 offset{args.Number(0), args.Number(1), args.Number(2)};
+        rider = Player::Me->GetObject().AddChild("Rider", offset);
+        auto& camera = rider->Add<Camera>();
+        camera.Depth = AboveTheFlightCameras;
+        camera.FieldOfView = 40;
+        rider->GetTransform().SetLocalRotation(LookRotation(-offset));
     });
 
 const Probe cinematicProbe("cinematic: whether the kill cinematic is showing",

@@ -1,3 +1,5 @@
+#include "game/DeveloperOnly.h"
+#include "platform/Engine.h"
 #include "platform/core/Text.h"
 #include "platform/core/World.h"
 #include "platform/services/Settings.h"
@@ -5,10 +7,12 @@
 #include "scenes/gui/MessageBox.h"
 #include "support/Frames.h"
 #include "support/GameData.h"
+#include "ui/common/FPSDisplay.h"
 #include "ui/common/GUIScrollViewAdditional.h"
 #include "ui/common/GUISlot.h"
 #include "ui/common/GUITypeWrite.h"
 #include "ui/common/IncomingMessage.h"
+#include "ui/common/ShowUnicode.h"
 
 namespace {
 
@@ -103,6 +107,44 @@ TEST(SharedWidgets, AListPointsOnlyWhereThereIsMore) {
     EXPECT_EQ(arrowsAt(0), ">");
     EXPECT_EQ(arrowsAt(0.5f), "<>");
     EXPECT_EQ(arrowsAt(1), "<");
+}
+
+TEST(DeveloperAids, TheFrameRateFollowsTheFramesAndTypedTextIsSpelledInCodeUnits) {
+    Canvas& canvas = NewCanvas();
+    Label& rate = AddLabel(canvas, "Rate", "", TextStyle::Small, Placement::Fill());
+    rate.GetObject().Add<FPSDisplay>().lblFPS = rate;
+    for (const auto& [seconds, shown] : {std::pair{1.0 / 60, "FPS : 60"}, {1.0 / 25, "FPS : 25"}}) {
+        for (int frame = 0; frame < 60; ++frame) Engine::Update(seconds);
+        EXPECT_EQ(rate.Text, shown);
+    }
+
+    TextInput& field = AddField(canvas, "Field", "", Placement::Fill());
+    auto& spelling = field.GetObject().Add<ShowUnicode>();
+    spelling.UnicodeLable = AddLabel(canvas, "Units", "", TextStyle::Small, Placement::Fill());
+    RunFrames();
+    EXPECT_EQ(spelling.UnicodeLable->Text, "Please Enter");
+    field.SetValue("a\u06CC\U0001F600");
+    RunFrames();
+    EXPECT_EQ(spelling.UnicodeLable->Text, "0061 06CC D83D DE00 ");
+}
+
+TEST(DeveloperAids, StayOutOfAPlayersSight) {
+    for (const DebugMODE level : {DebugMODE::NoDebug, DebugMODE::DefaultDebug}) {
+        Object& manager = Object::Create("Manager");
+        manager.SetActive(false);
+        GameManager::Me = manager.Add<GameManager>();
+        GameManager::Me->DebugMode = level;
+        Object& field = AddField(NewCanvas(), "Field", "", Placement::Fill()).GetObject();
+        auto& spelling = field.Add<ShowUnicode>();
+        spelling.UnicodeLable = AddLabel(field, "Units", "", TextStyle::Small, Placement::Fill());
+        Object& aid = Object::Create("Aid");
+        aid.Add<DeveloperOnly>().AlsoOff = {spelling};
+        RunFrames();
+        const bool shown = level != DebugMODE::NoDebug;
+        EXPECT_EQ(aid.IsActive(), shown);
+        EXPECT_EQ(spelling.IsEnabled(), shown);
+        EXPECT_TRUE(field.IsActive());
+    }
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include "combat/effects/Decoration.h"
 #include "combat/effects/DisableLater.h"
+#include "combat/effects/ExplosionEffect.h"
+#include "combat/effects/ImpactEffect.h"
 #include "combat/effects/PoliceCarLightAnimation.h"
 #include "combat/effects/SpecialEffects.h"
 #include "platform/audio/AudioSource.h"
@@ -79,24 +81,57 @@ void AddBlast(Object& object, const Blast& blast) {
     smoke.Speed = {0.05f * width, 0.25f * width};
     smoke.Gravity.y = (blast.Grounded ? 0.2f : 0.06f) * width;
 
-    throwOut(AddSparks(object, 0.04f * grain, {1.2f * width, 3.2f * width}, {0.4f * seconds, 1.1f * seconds}),
-             {{0, blast.Sparks}});
+    // Thin and short, or near the camera they are bars across the picture.
+    auto& sparks = AddSparks(object, 0.022f * grain, {1.2f * width, 3.2f * width}, {0.4f * seconds, 1.1f * seconds});
+    throwOut(sparks, {{0, blast.Sparks}});
+    sparks.Stretch = 0.05f;
 
     auto& scraps = object.Add<ParticleSystem>();
     throwOut(scraps, {{0, blast.Scraps}});
     scraps.Shape = ParticleShape::Debris;
-    scraps.Size = {0.02f * width, 0.055f * width};
+    scraps.Size = {0.012f * width, 0.032f * width};
     scraps.Speed = {0.6f * width, 1.5f * width};
     scraps.Lifetime = {1.4f * seconds, 2.2f * seconds};
     scraps.Spin = {-500, 500};
     scraps.Drag = 1;
     scraps.Gravity = {0, -12, 0};
-    scraps.ColorOverLife = {{0, WarmLight}, {0.2f, Soot}, {0.8f, Soot}, {1, Color(Vec3(Soot), 0)}};
+    // Charred metal, darker than the smoke that it flies through.
+    const Color charred = Rgb(0x2A2624);
+    scraps.ColorOverLife = {{0, WarmLight}, {0.12f, charred}, {0.8f, charred}, {1, Color(Vec3(charred), 0)}};
 
     for (int i = 0; i < blast.Streamers; ++i) AddStreamer(object.AddChild("Streamer"), blast);
 }
 
+/// A head of fire that climbs at a steady speed, `after` seconds into the blast, leaning `lean` degrees off the
+/// vertical. Its flames are burnt out to soot before it is removed.
+void AddFireHead(Object& object, float after, float lean) {
+    constexpr float Climb = 26, Burns = 0.55f;
+    const Spread Flames{0.5f, 0.8f};
+    Object& head = object.AddChild("Fire Head");
+    head.GetTransform().SetLocalEuler({lean - 90, DecorationRandom.Real(0, 360), 0});
+    auto& rise = head.Add<ExplosionEffect>();
+    rise.Speed = Climb;
+    rise.LifeTime = after + Burns + Flames.High + 0.1f;
+
+    auto& fire = AddFire(head, 15, Flames);
+    fire.Delay = after;
+    fire.Duration = Burns;
+    fire.RateOverDistance = 1.1f;
+    fire.Radius = 2;
+    fire.InheritVelocity = 0.3f;
+    auto& core = AddFire(head, 22, {0.35f, 0.5f});
+    core.Bursts = {{after, 3}};
+    core.WorldSpace = false;
+}
+
 SpecialEffectSample& TurretSpark(Object& object) {
+    // The hit lights the skin around it for an instant.
+    Object& glint = object.AddChild("Glint");
+    auto& light = glint.Add<Light>();
+    light.Tint = HotLight;
+    light.Range = 14;
+    light.Intensity = 2.5f;
+    glint.Add<ImpactEffect>().LifeTime = 0.08f;
     AddFlash(object, ParticleShape::Flash, 8, 0.12f, HotLight);
     AddFire(object, 3.2f, 0.3f).Bursts = {{0, 1}};
     AddSparks(object, 0.6f, {14, 36}, {0.2f, 0.45f}).Bursts = {{0, 6}};
@@ -142,13 +177,9 @@ SpecialEffectSample& ExplosionHuge(Object& object) {
                                                    .Scraps = 14,
                                                    .Streamers = 5,
                                                    .Grounded = true});
-    // The magazine follows, and lifts a head of fire out of the first ball.
-    auto& column = AddFire(object, 21, {1.3f, 2});
-    column.Bursts = {{0.33f, 6}, {0.74f, 4}};
-    column.Direction = WorldUp;
-    column.ConeAngle = 16;
-    column.Speed = {30, 78};
-    column.Drag = 1.7f;
+    // The magazine follows, and lifts heads of fire out of the first ball.
+    AddFireHead(object, 0.33f, 0);
+    AddFireHead(object, 0.7f, DecorationRandom.Real(14, 24));
     return AddSample(object, "Huge Explosion", {"explosion_huge"}, 100);
 }
 

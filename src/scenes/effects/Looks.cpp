@@ -1,6 +1,7 @@
 #include "scenes/effects/Looks.h"
 
 #include "combat/effects/MuzzleFlashBot.h"
+#include "combat/effects/MuzzleFlashPlayer.h"
 #include "platform/render/MeshRenderer.h"
 #include "scenes/effects/Emitters.h"
 
@@ -67,15 +68,44 @@ void AddTracer(Object& bullet, Tracer kind) {
     AddGlow(bullet.AddChild("Head", {0, 0, 0.8f * StreakLength}), 0.6f, tint, 0.012f);
 }
 
-void AddMuzzleFlash(Object& muzzle) {
-    for (const auto& [shape, size] : {std::pair(ParticleShape::Flash, 3.4f), std::pair(ParticleShape::Glow, 4.0f)}) {
-        auto& flash = AddFlash(muzzle, shape, size, 0.05f, HotLight);
-        flash.Size.Low = 0.6f * size;
-        flash.Rate = 22;
-        flash.ConeAngle = 0;
-        flash.Speed = {5, 20};
-        flash.ColorOverLife = {{0.5f, White}, {1, {1, 1, 1, 0.3f}}};
+void AddGunGas(Object& muzzle) {
+    auto& gas = AddSmoke(muzzle, 1.6f, {0.35f, 0.5f}, Color(Vec3(GreySmoke), 0.22f), 0.3f);
+    gas.Rate = 24;
+    gas.InheritVelocity = 0.85f;
+    gas.Speed = {1, 3};
+    gas.Shading = 0.1f;
+}
+
+MuzzleFlashPlayer& AddGunPort(Object& port, const MaterialPtr& paint) {
+    constexpr float HeatedSkin = 1.6f;  ///< how far from the port the flash lights the paint
+    Object& flash = port.AddChild("Flash");
+    // Unstretched, the star turns with the flash, which the gun spins for every round.
+    AddGlow(flash, 1.5f, HotLight, 0.008f).Shape = ParticleShape::Flash;
+    AddGlow(flash, 2.6f, Color(Vec3(WarmLight), 0.35f)).Additive = 0.9f;
+    Billboard& tongue = AddGlow(flash.AddChild("Tongue", {0, 0, 1.1f}), 0.7f, HotLight);
+    tongue.Shape = ParticleShape::Flame;
+    tongue.Length = 2;
+    tongue.Additive = 0.8f;
+
+    Object& smoke = port.AddChild("Barrel Smoke");
+    auto& curl = AddSmoke(smoke, 2.2f, {0.8f, 1.2f}, Color(Vec3(GreySmoke), 0.6f), 0.25f);
+    curl.Rate = 20;
+    curl.InheritVelocity = 0.8f;
+    curl.Speed = {0.5f, 1.5f};
+    curl.Direction = WorldUp;
+    curl.ConeAngle = 40;
+
+    auto& gun = port.Add<MuzzleFlashPlayer>();
+    gun.FlashObject = flash;
+    gun.SmokeObject = smoke;
+    if (paint) {
+        const Vec3 place = port.GetTransform().LocalPosition();
+        paint->SetColor("_GunPort", Color(place, HeatedSkin));
+        gun.GunMaterial = paint;
     }
+    // Each round lights the skin around the port, which then cools to an ember and goes dark.
+    gun.LightCurve = Curve::Linear({{0, 1}, {0.05f, 0.4f}, {0.3f, 0.12f}, {1.2f, 0}});
+    return gun;
 }
 
 Object& AddBotMuzzleFlash(Object& muzzle, float size) {
@@ -91,7 +121,9 @@ Object& AddBotMuzzleFlash(Object& muzzle, float size) {
 ParticleSystem& AddMissileSmoke(Object& tail) {
     // A ribbon keeps the line unbroken, so a few billows are enough to give it body.
     AddSmokeLine(tail, 4.5f, 3).Spacing = 4;
-    auto& smoke = AddSmoke(tail, 8, {3, 4.5f}, Color(Vec3(PaleSmoke), 0.7f), 0.22f);
+    auto& smoke = AddSmoke(tail, 8, {3, 4.5f}, Color(Vec3(PaleSmoke), 0.8f), 0.22f);
+    // It hangs where it was laid and keeps spreading as it thins.
+    smoke.SizeOverLife = Curve::Linear({{0, 0.22f}, {0.2f, 0.7f}, {1, 1.6f}});
     smoke.RateOverDistance = 0.4f;
     smoke.Speed = {0, 1.2f};
     smoke.Shading = 0.12f;

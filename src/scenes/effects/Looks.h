@@ -4,13 +4,18 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Trail.h"
 
+class MuzzleFlashPlayer;
+
 // The lasting effects of weapons, fighters and ground units. Each furnishes the object that it is given, whose +z is
 // the way of flight.
 
 enum class Tracer { Own, Other };
 void AddTracer(Object& bullet, Tracer kind);
-/// Flickers for as long as the object is switched on.
-void AddMuzzleFlash(Object& muzzle);
+/// The gas that a gun gives off for as long as the object is switched on.
+void AddGunGas(Object& muzzle);
+/// The flash, shot by shot, at the player's gun port, whose +z is the way of fire; the glow that it leaves on `paint`
+/// around the port; and the smoke that a long burst leaves. `port` is in the model space of the paint's meshes.
+MuzzleFlashPlayer& AddGunPort(Object& port, const MaterialPtr& paint);
 /// A new child that flashes once each time it is switched on.
 Object& AddBotMuzzleFlash(Object& muzzle, float size);
 

@@ -1,6 +1,8 @@
 #include "scenes/gui/StartupScreens.h"
 
+#include "game/DeveloperOnly.h"
 #include "platform/widgets/Atlas.h"
+#include "ui/common/FPSDisplay.h"
 #include "ui/common/GUIWaiting.h"
 #include "ui/common/WidgetToast.h"
 #include "ui/startup/WidgetExit.h"
@@ -84,6 +86,14 @@ void AddExitPopup(GuiScene& gui) {
     gui.Mirror(popup.Center);
 }
 
+/// Above the NoDebug level, the frame rate in the corner of every screen.
+void AddFrameRate(GuiScene& gui) {
+    Label& readout = Outlined(AddLabel(gui.Overlays, "Frame Rate", "", TextStyle::Small,
+                                       {Spot::TopLeft, {6, -2}, {120, 22}}, Align::Left, White));
+    readout.GetObject().Add<FPSDisplay>().lblFPS = readout;
+    readout.GetObject().Add<DeveloperOnly>();
+}
+
 void AddToast(GuiScene& gui) {
     auto& toast = GuiScene::AddScreenObject(gui.Overlays, "Toast").Add<WidgetToast>();
     gui.Manager.ToastScreen = toast;
@@ -115,5 +125,6 @@ void AddStartupScreens(GuiScene& gui) {
     AddLoadingScreen(gui);
     AddSplashScreen(gui);
     AddExitPopup(gui);
+    AddFrameRate(gui);
     AddToast(gui);
 }

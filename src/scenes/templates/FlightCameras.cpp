@@ -3,6 +3,7 @@
 #include "combat/Player.h"
 #include "combat/PlayerFighters.h"
 #include "combat/effects/ResetTrail.h"
+#include "combat/effects/SimpleColorCorrection.h"
 #include "game/CameraShake.h"
 #include "game/FailSafeCamera.h"
 #include "game/FreeInspectorCamera.h"
@@ -136,6 +137,8 @@ void BuildKillCinematic(Object& parent) {
     auto& camera = object.AddChild("Last Kill Camera").Add<Camera>();
     camera.Depth = CinematicDepth;
     camera.CullingMask = Outdoors;
+    // The slowed replay is graded warm, which sets it apart from live play. It costs a pass only while it shows.
+    camera.GetObject().Add<SimpleColorCorrection>().ColorCorrection = Color(1, 0.94f, 0.84f, 1);
     camera.SetActive(false);
 
     auto& cinematic = object.Add<LastKillManager>();

@@ -5,6 +5,7 @@
 #include "combat/PlayerFighters.h"
 #include "combat/PlayerWeapons.h"
 #include "combat/SupportPosition.h"
+#include "combat/effects/MuzzleFlashPlayer.h"
 #include "game/Layers.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/render/MeshRenderer.h"
@@ -62,6 +63,9 @@ void AddEffects(PlayerFighter& rig, const FighterModel& model) {
     rig.Fire = body.AddChild("Fire", engineBay);
     AddDamageSmoke(*rig.Smoke);
     AddDamageFire(*rig.Fire);
+
+    // On the airframe, so that it banks and rolls with it.
+    AddGunPort(body.AddChild("Gun Port", model.Muzzle), model.MatHQ);
 }
 
 ParticleSystem& AddSpentShells(Object& port) {
@@ -128,14 +132,21 @@ PlayerFighters& AddHolder(Object& fighter) {
     return holder;
 }
 
-void AddWeapons(Object& fighter) {
+void AddWeapons(Player& player) {
+    Object& fighter = player.GetObject();
     auto& weapons = fighter.Add<PlayerWeapons>();
     // The gun stays off the banking holder, so that it always fires where the fighter flies.
     Object& gun = fighter.AddChild("Turret");
     weapons.Turret = gun.GetTransform();
-    weapons.TurretMuzzleEffect = gun.AddChild("Muzzle Flash");
-    AddMuzzleFlash(*weapons.TurretMuzzleEffect);
+    weapons.TurretMuzzleEffect = gun.AddChild("Gun Gas");
+    AddGunGas(*weapons.TurretMuzzleEffect);
     weapons.TurretMuzzleEffect->SetActive(false);
+    // Each round flashes at the port of the fighter that is flown.
+    weapons.TurretFired += [holder = player.Fighters] {
+        PlayerFighter* flown = holder ? holder->MyFighter() : nullptr;
+        if (Object* port = flown ? flown->GetObject().Find("Gun Port") : nullptr)
+            port->Get<MuzzleFlashPlayer>()->Flash();
+    };
     weapons.TurretShells = AddSpentShells(gun.AddChild("Shells", {0, -0.4f, -1.5f}));
     weapons.TurretBallestics = AddMuzzleStreaks(gun.AddChild("Streaks"));
 
@@ -153,7 +164,7 @@ Player& BuildPlayer(Object& parent) {
     Object& object = parent.AddChild("Player");
     auto& player = object.Add<Player>();
     player.Fighters = AddHolder(object);
-    AddWeapons(object);
+    AddWeapons(player);
     auto& engine = object.Add<AudioSource>("jet_engine", 0.9f).Spatial(25, 400);
     engine.Loop = true;
 

@@ -1,6 +1,8 @@
+#include "game/DeveloperOnly.h"
 #include "scenes/gui/GuiScene.h"
 #include "scenes/gui/profile/ProfileScreens.h"
 #include "ui/common/GUIInput.h"
+#include "ui/common/ShowUnicode.h"
 #include "ui/profile/WidgetChangeName.h"
 #include "ui/profile/WidgetPrivacyPolicy.h"
 #include "ui/profile/WidgetRateUs.h"
@@ -37,6 +39,13 @@ void AddChangeName(GuiScene& gui) {
     };
 
     screen.lblLength = AddLabel(popup.Body, "Length", "", TextStyle::Caption, Placement::Row(222, 30, 8), Align::Right);
+    // Above the NoDebug level, the code units of what is typed, for checking the shaping of a name.
+    const Placement leftOfLength{{0, 8}, {1, -252}, {0.72f, 0}, {1, -222}};
+    Label& units = AddLabel(popup.Body, "Code Units", "", TextStyle::Caption, leftOfLength, Align::Left);
+    units.ShrinkLimit = 0.35f;
+    auto& spelling = field.GetObject().Add<ShowUnicode>();
+    spelling.UnicodeLable = units;
+    units.GetObject().Add<DeveloperOnly>().AlsoOff = {spelling};
     screen.FitsColor = Muted;
     screen.TooLongColor = Red;
     screen.btnOK =
