@@ -22,6 +22,7 @@
 #include "platform/input/Input.h"
 #include "platform/render/Renderer.h"
 #include "platform/services/Http.h"
+#include "scenes/levels/Levels.h"
 #include "support/Frames.h"
 #include "support/Mission.h"
 #include "support/TempFolder.h"
@@ -30,7 +31,7 @@
 namespace {
 
 constexpr int Low = 0, Medium = 1, High = 2;
-constexpr int FightWave = 40, FightFighter = 14, LevelCount = 6;
+constexpr int FightWave = 40, FightFighter = 14;
 constexpr int WarmUpFrames = 20;
 constexpr int EnemiesKeptAlive = 6;
 

@@ -23,7 +23,6 @@ const Json& At(std::string_view path) {
 
 bool Configuration::Has(std::string_view path) { return Root().contains(Pointer(path)); }
 std::string Configuration::Text(std::string_view path) { return At(path).get<std::string>(); }
-int Configuration::Int(std::string_view path) { return At(path).get<int>(); }
 float Configuration::Real(std::string_view path) { return At(path).get<float>(); }
 bool Configuration::Bool(std::string_view path) { return At(path).get<bool>(); }
 

@@ -11,7 +11,6 @@ class Configuration {
 public:
     static bool Has(std::string_view path);
     static std::string Text(std::string_view path);
-    static int Int(std::string_view path);
     static float Real(std::string_view path);
     static bool Bool(std::string_view path);
     /// The keys of an object, or "0", "1" and so on for a list.

@@ -47,11 +47,11 @@ void AddCards(Sprite& panel) {
 void AddIcons(Sprite& panel) {
     constexpr int PerRow = 22;
     int index = 0;
-    for (const std::string& name : Split(
-             "close back check plus minus left right up down play pause lock unlock gear star info warning clock power "
-             "refresh home user friends gift video edit ranking mail cart jet shield speed radar target ammo sound "
-             "music globe gamepad exit calendar tip gold xp",
-             ' ')) {
+    for (const std::string& name :
+         Split("close back check plus left right up down play pause lock unlock gear star info warning clock power "
+               "refresh home user friends gift video edit ranking mail cart jet shield speed radar target ammo sound "
+               "music globe gamepad exit tip gold xp",
+               ' ')) {
         AddIcon(panel, name, "icon_" + name,
                 Placement::Row(index < PerRow ? 30 : 110, 48, Margin).Cell(index % PerRow, PerRow));
         ++index;

@@ -6,12 +6,12 @@
 #include "net/MatchInfo.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Text.h"
+#include "scenes/levels/Levels.h"
 #include "support/Frames.h"
 #include "support/WholeGame.h"
 
 namespace {
 
-constexpr int LevelCount = 6;
 constexpr float Never = 1e6f;
 constexpr float DecoyHealth = 500;
 

@@ -21,8 +21,11 @@ set(recipeCode ${CMAKE_SOURCE_DIR}/src/scenes/levels/LevelRecipe)
 set(terrainCode ${CMAKE_SOURCE_DIR}/src/platform/render/TerrainData)
 world_tool(bake-land world/Land.cpp world/Field.h world/Erosion.h world/Erosion.cpp world/Relief.h world/Relief.cpp
     world/Surface.h world/Surface.cpp ${recipeCode}.h ${recipeCode}.cpp ${terrainCode}.h ${terrainCode}.cpp)
-foreach(level RANGE 1 6)
-    set(recipe ${ASSET_SOURCES}/levels/level${level}.txt)
+# Every levelN.txt is a level.
+file(GLOB recipes CONFIGURE_DEPENDS ${ASSET_SOURCES}/levels/level*.txt)
+foreach(recipe ${recipes})
+    cmake_path(GET recipe STEM name)
+    string(REGEX REPLACE "^level" "" level ${name})
     set(folder ${BAKED}/world/level${level})
     set(outputs ${folder}/shore.png)
     # The server hands out finer pictures for these levels.

@@ -11,7 +11,6 @@ template <class... Args>
 class Event {
 public:
     void operator+=(std::function<void(Args...)> handler) { handlers_.push_back(std::move(handler)); }
-    bool HasHandlers() const { return !handlers_.empty(); }
     void Clear() { handlers_.clear(); }
 
     void Raise(Args... args) const {

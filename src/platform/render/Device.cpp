@@ -95,6 +95,5 @@ void Device::HandOver() {
 
 void Device::Count(size_t indices) {
     ++DrawCalls;
-    Triangles += static_cast<int>(indices / 3);
     if ((indicesHeld_ += indices) > MostIndicesHeld) HandOver();
 }

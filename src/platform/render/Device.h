@@ -45,7 +45,7 @@ public:
     /// happens by itself after every so many triangles.
     void HandOver();
 
-    int DrawCalls = 0, Triangles = 0;
+    int DrawCalls = 0;
 
 private:
     void Count(size_t indices);

@@ -22,11 +22,6 @@ Color Material::GetColor(std::string_view name) const {
     return parameter ? parameter->Value : Color(0);
 }
 
-TexturePtr Material::GetTexture(std::string_view name) const {
-    const Parameter* parameter = Find(name);
-    return parameter ? parameter->Picture : nullptr;
-}
-
 const Material::Parameter* Material::Find(std::string_view name) const {
     for (const Parameter& parameter : parameters_)
         if (parameter.Name == name) return &parameter;

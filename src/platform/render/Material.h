@@ -41,10 +41,8 @@ public:
         return SetTexture(name, Texture::Named(asset));
     }
 
-    /// These give zero or null for what was never set.
-    float GetFloat(std::string_view name) const { return GetColor(name).x; }
+    /// Zero for what was never set.
     Color GetColor(std::string_view name) const;
-    TexturePtr GetTexture(std::string_view name) const;
     const Parameter* Find(std::string_view name) const;
 
 private:

@@ -92,7 +92,7 @@ Renderer::~Renderer() {
 
 void Renderer::Draw(const Overlay& overlay) {
     Parts& parts = *parts_;
-    parts.Gpu.DrawCalls = parts.Gpu.Triangles = 0;
+    parts.Gpu.DrawCalls = 0;
     parts.Outlines.clear();
     std::vector<Camera*> cameras = Camera::Running();
     std::ranges::stable_sort(cameras, {}, &Camera::Depth);
@@ -196,5 +196,3 @@ Image Renderer::Capture() const {
 void Renderer::Finish() const { glFinish(); }
 
 int Renderer::DrawCalls() const { return parts_->Gpu.DrawCalls; }
-
-int Renderer::Triangles() const { return parts_->Gpu.Triangles; }

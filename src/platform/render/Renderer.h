@@ -21,7 +21,6 @@ public:
     void Finish() const;
     /// Of the last frame.
     int DrawCalls() const;
-    int Triangles() const;
 
 private:
     struct Parts;

@@ -74,10 +74,6 @@ void LoadLevel(Entry& entry, const std::string& name, int level) {
 
 }  // namespace
 
-bool Atlas::HasSprite(const std::string& name) {
-    return name == Solid || Assets::Exists(SpriteAsset(name)) || Assets::Exists(PictureAsset(name));
-}
-
 const AtlasRegion& Atlas::Sprite(const std::string& name, float pixelWidth) {
     Entry& entry = sprites[name];
     entry.LastFrame = frame;

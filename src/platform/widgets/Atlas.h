@@ -18,7 +18,6 @@ public:
     /// The built-in sprite of plain white.
     static constexpr const char* Solid = "solid";
 
-    static bool HasSprite(const std::string& name);
     /// The baked sprite or picture of that name, reduced to suit a drawing `pixelWidth` wide (0: full detail).
     /// A missing one is a fault, and draws as plain white.
     static const AtlasRegion& Sprite(const std::string& name, float pixelWidth = 0);

@@ -17,8 +17,6 @@ public:
     /// Drawn in place of `SpriteName` in that state, when set.
     std::string HoverSprite, PressedSprite, DisabledSprite;
 
-    bool IsDown() const { return down_; }
-
 private:
     void Style(Painter& painter) override;
     void Paint(Painter& painter) override;

@@ -16,4 +16,6 @@ public:
 
     /// `minAmmo` is the size of one pack of the weapon's ammunition.
     void SetData(const std::string& spriteName, int amount, int minAmmo);
+    /// The weapon at that row of the database, with the ammunition that the profile holds for it.
+    void ShowWeapon(int weapon);
 };

@@ -8,7 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/GUIManager.h"
-#include "ui/hangar/WeaponSprite.h"
+#include "ui/common/WeaponSprite.h"
 #include "ui/hangar/WidgetMissilesShowcase.h"
 
 namespace {

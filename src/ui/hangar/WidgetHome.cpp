@@ -1,5 +1,6 @@
 #include "ui/hangar/WidgetHome.h"
 
+#include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "game/hangar/HangarCamera.h"
@@ -13,7 +14,6 @@
 #include "ui/common/GUISlot.h"
 #include "ui/common/PriceLabel.h"
 #include "ui/hangar/GUITop.h"
-#include "ui/hangar/WeaponSprite.h"
 
 namespace {
 
@@ -23,11 +23,6 @@ constexpr float StripGlideRate = 10, IdleSelectorScale = 0.7f;
 constexpr int Minute = 60, Hour = 3600;
 
 int AmmoOf(int weapon) { return GameManager::Client->missiles_data.at(weapon).Ammo; }
-
-void ShowSlot(GUISlot& slot, int weapon) {
-    const auto& data = CommonDB::Missiles.at(weapon);
-    slot.SetData(WeaponSprite(data), AmmoOf(weapon), data.MinAmmo);
-}
 
 void ShowFigure(Label& label, ProgressBar& bar, float value, float top) {
     label.Text = Format("{0:N0}", value);
@@ -74,9 +69,9 @@ void WidgetHome::ShowRewards() {
 
 void WidgetHome::ShowLoadout() {
     const GameClient& client = *GameManager::Client;
-    ShowSlot(*Slot1, client.missile_slot_1);
-    ShowSlot(*Slot2, client.missile_slot_2);
-    ShowSlot(*Slot3, client.missile_slot_3);
+    Slot1->ShowWeapon(client.missile_slot_1);
+    Slot2->ShowWeapon(client.missile_slot_2);
+    Slot3->ShowWeapon(client.missile_slot_3);
     lblAntiMissile->Text = Format("{0:N0}", AmmoOf(GameManager::AntiMissileID));
     lblSupport->Text = Format("{0:N0}", AmmoOf(GameManager::SupportID));
 }

@@ -32,11 +32,6 @@ std::string Grouped(FormatArg number) { return FormatList("{0:N0}", {number}); }
 
 int AmmoOf(int weapon) { return GameManager::Client->missiles_data.at(weapon).Ammo; }
 
-void ShowWeapon(GUISlot& slot, int weapon) {
-    const auto& row = CommonDB::Missiles.at(weapon);
-    slot.SetData(Format("Missile {0}", row.SprNo), AmmoOf(weapon), row.MinAmmo);
-}
-
 float StillToWait(float timer, float interval) { return 1 - std::min(1.0f, timer / interval); }
 
 int KillsOf(int team) {
@@ -95,9 +90,9 @@ void WidgetStrike::ResetFromDataBase() {
 
 void WidgetStrike::UpdateGUIInfo() {
     ShowHealth();
-    ShowWeapon(*Slot1, Player::Slot1UID);
-    ShowWeapon(*Slot2, Player::Slot2UID);
-    ShowWeapon(*Slot3, Player::Slot3UID);
+    Slot1->ShowWeapon(Player::Slot1UID);
+    Slot2->ShowWeapon(Player::Slot2UID);
+    Slot3->ShowWeapon(Player::Slot3UID);
     lblAntiMissileCnt->Text = std::to_string(AmmoOf(GameManager::AntiMissileID));
     lblSupportCnt->Text = std::to_string(AmmoOf(GameManager::SupportID));
 

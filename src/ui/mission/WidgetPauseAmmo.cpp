@@ -9,6 +9,7 @@
 #include "platform/widgets/Slider.h"
 #include "ui/GUIManager.h"
 #include "ui/common/PriceLabel.h"
+#include "ui/common/WeaponSprite.h"
 #include "ui/hangar/Purchases.h"
 
 namespace {
@@ -27,7 +28,7 @@ void WidgetPauseAmmo::SetData(const std::string& data) {
     MenuWidget::SetData(data);
     for (int kind = 0; kind < KindCount; ++kind) {
         const CommonDB::MissileData& weapon = CommonDB::Missiles.at(WeaponOf(kind));
-        Rows[kind].icnWeapon->SpriteName = Format("Missile {0}", weapon.SprNo);
+        Rows[kind].icnWeapon->SpriteName = WeaponSprite(weapon);
         Rows[kind].lblName->Text = weapon.Name;
     }
     lblPrevGoldAmount->Text = std::to_string(GameManager::Client->gold);

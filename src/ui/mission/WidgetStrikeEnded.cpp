@@ -10,6 +10,7 @@
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/GUIManager.h"
+#include "ui/common/WeaponSprite.h"
 #include "ui/mission/GUIStrikeEndWings.h"
 
 namespace {
@@ -64,7 +65,7 @@ void WidgetStrikeEnded::FillLabels() {
     const int weapons[] = {Player::Slot1UID, Player::Slot2UID, Player::Slot3UID};
     const int gains[] = {Rewards.missile1Ammo, Rewards.missile2Ammo, Rewards.missile3Ammo};
     for (size_t slot = 0; slot < iconMissiles.size(); ++slot) {
-        iconMissiles[slot]->SpriteName = Format("Missile {0}", CommonDB::Missiles.at(weapons[slot]).SprNo);
+        iconMissiles[slot]->SpriteName = WeaponSprite(weapons[slot]);
         lblMissiles[slot]->Text = Gain(gains[slot]);
     }
     lblSupport->Text = Gain(Rewards.supportAmmo);

@@ -40,11 +40,6 @@ Vec2 Statement::Pair(const std::string& key, Vec2 otherwise) const {
     return {list.at(0), list.at(1)};
 }
 
-Vec3 Statement::Triple(const std::string& key) const {
-    const auto list = List(key);
-    return {list.at(0), list.at(1), list.at(2)};
-}
-
 std::vector<Statement> Statement::ReadAll(const std::filesystem::path& file) {
     std::ifstream stream(file);
     if (!stream) throw std::runtime_error("cannot be read");

@@ -24,7 +24,6 @@ struct Statement {
     std::vector<float> List(const std::string& key) const;
     float Value(const std::string& key, float otherwise) const;
     Vec2 Pair(const std::string& key, Vec2 otherwise) const;
-    Vec3 Triple(const std::string& key) const;
 
     static Vec3 ParseColour(const std::string& hex) { return Rgb(std::stoul(hex, nullptr, 16)); }
     static std::vector<Statement> ReadAll(const std::filesystem::path& file);

@@ -1,10 +1,9 @@
 #include "ui/hud/effects/GUIKillItem.h"
 
 #include "combat/Player.h"
-#include "data/CommonDB.h"
-#include "platform/core/Text.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
+#include "ui/common/WeaponSprite.h"
 
 namespace {
 
@@ -15,8 +14,7 @@ constexpr float GlideRate = 5;
 void GUIKillItem::Initialize(int killerTeam, const std::string& killerName, int killedTeam,
                              const std::string& killedName, int missileIndex) {
     SetActive(true);
-    iconMissile->SpriteName =
-        missileIndex < 0 ? "none" : Format("Missile {0}", CommonDB::Missiles.at(missileIndex).SprNo);
+    iconMissile->SpriteName = missileIndex < 0 ? "none" : WeaponSprite(missileIndex);
     lblKiller->Text = killerName;
     lblKilled->Text = killedName;
     const int ourTeam = Player::Me->MyPilot->Team;
