@@ -41,7 +41,8 @@ public:
         return SetTexture(name, Texture::Named(asset));
     }
 
-    /// Zero for what was never set.
+    /// These give zero for what was never set.
+    float GetFloat(std::string_view name) const { return GetColor(name).x; }
     Color GetColor(std::string_view name) const;
     const Parameter* Find(std::string_view name) const;
 
