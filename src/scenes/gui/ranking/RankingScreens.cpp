@@ -129,6 +129,7 @@ void AddRanking(GuiScene& gui) {
     screen.SampleLeague = LeagueRow;
     screen.ItemDistant = static_cast<int>(RowHeight + RowGap);
     screen.TopPlayerCnt = screen.TopWaveCnt = RowCount;
+    AddFocusRing(tabs);
     gui.Mirror(popup.Center);
 }
 
