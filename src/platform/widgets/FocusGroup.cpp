@@ -62,6 +62,7 @@ void FocusGroup::OnFrame() {
 
     for (const Direction& direction : Directions) {
         if (!Input::WentDown(direction.BoundKey) && !Input::WentDown(direction.BoundButton)) continue;
+        if (direction.Way.y != 0 && !WalksUpAndDown) continue;
         const std::vector<Button*> buttons = Reachable();
         if (buttons.empty()) return Drop();
         if (!focused_) return MoveTo(buttons.front());

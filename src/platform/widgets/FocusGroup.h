@@ -14,6 +14,8 @@ class FocusGroup : public Component {
 public:
     /// A free widget below this object, laid over the button reached; it should be drawn after the buttons.
     Handle<Widget> Frame;
+    /// Off for a row of tabs above a list, whose up and down keys scroll the list.
+    bool WalksUpAndDown = true;
 
     Button* Focused() const { return focused_; }
 

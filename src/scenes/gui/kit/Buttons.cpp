@@ -88,11 +88,13 @@ Widget& AddKeyHint(Parent parent, Key key, PadButton button, Vec2 spot, Vec2 off
     return holder;
 }
 
-void AddFocusRing(Widget& area) {
+FocusGroup& AddFocusRing(Widget& area) {
     Sprite& frame = AddPanel(area, "Focus", Placement::Free({0, 0}, {0, 0}), PanelStyle::Outline);
     // White reads on every face of button, the amber and the cyan ones too.
     frame.Tint = White;
     AddPulse(frame, 1.0f, 0.55f);
     frame.SetActive(false);
-    area.GetObject().Add<FocusGroup>().Frame = frame;
+    auto& group = area.GetObject().Add<FocusGroup>();
+    group.Frame = frame;
+    return group;
 }

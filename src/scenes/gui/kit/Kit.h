@@ -13,6 +13,7 @@
 #include "scenes/gui/kit/Theme.h"
 #include "ui/common/PriceLabel.h"
 
+class FocusGroup;
 class GUISlot;
 class GUIWaiting;
 
@@ -87,7 +88,7 @@ Widget& AddKeyHint(Parent parent, Key key, PadButton button, Vec2 spot, Vec2 off
 
 /// Lets the arrow keys and the pad's cross walk through the buttons below `area`, and Enter or A press the one
 /// outlined. Add it after the buttons, so that its outline is drawn over them.
-void AddFocusRing(Widget& area);
+FocusGroup& AddFocusRing(Widget& area);
 
 /// Best 10 to 20 high.
 ProgressBar& AddBar(Parent parent, std::string name, const Placement& place, Color color = Theme::Cyan);
