@@ -101,7 +101,7 @@ TEST_F(Widgets, AListScrollsInsteadOfClickingAndClipsItsRows) {
 TEST_F(Widgets, ArrowsWalkTheButtonsOnTheScreenAndEnterPressesTheOneReached) {
     Widget& group = AddWidget(root_, "Group").Fill();
     auto& focus = group.GetObject().Add<FocusGroup>();
-    for (const auto& [name, at] : {std::pair("a", Vec2(-150, 150)), {"b", {150, 150}}, {"c", {-150, -150}}})
+    for (const auto& [name, at] : {std::pair("c", Vec2(-150, -150)), {"a", {-150, 150}}, {"b", {150, 150}}})
         AddButton(group.GetObject(), name, at);
     AddButton(root_, "done", {400, 0}).GetObject().Add<Shortcut>(Key::Enter, PadButton::A);
     const auto press = [&](std::initializer_list<Key> keys) {
@@ -115,7 +115,7 @@ TEST_F(Widgets, ArrowsWalkTheButtonsOnTheScreenAndEnterPressesTheOneReached) {
     };
 
     EXPECT_EQ(press({Key::Enter}), "done+ done- done! ") << "nothing is outlined before an arrow is pressed";
-    EXPECT_EQ(press({Key::Up, Key::Enter}), "a+ a- a! ") << "the first arrow outlines the first button";
+    EXPECT_EQ(press({Key::Up, Key::Enter}), "a+ a- a! ") << "the first arrow outlines the first button of the top row";
     EXPECT_EQ(press({Key::Right, Key::Right, Key::Enter}), "b+ b- b! ");
     EXPECT_EQ(press({Key::Down, Key::Enter}), "c+ c- c! ") << "the nearest below, though not straight below";
 

@@ -46,6 +46,14 @@ Button* Nearest(const std::vector<Button*>& buttons, Button& from, Vec2 way) {
     return best;
 }
 
+/// Where the walk starts: the highest row, and in it the first in the order of the tree, which is that of reading.
+Button* Topmost(const std::vector<Button*>& buttons) {
+    Button* top = buttons.front();
+    for (Button* button : buttons)
+        if (button->ScreenRect().Center().y > top->ScreenRect().Center().y + 1) top = button;
+    return top;
+}
+
 }  // namespace
 
 std::vector<Button*> FocusGroup::Reachable() const {
@@ -65,7 +73,7 @@ void FocusGroup::OnFrame() {
         if (direction.Way.y != 0 && !WalksUpAndDown) continue;
         const std::vector<Button*> buttons = Reachable();
         if (buttons.empty()) return Drop();
-        if (!focused_) return MoveTo(buttons.front());
+        if (!focused_) return MoveTo(Topmost(buttons));
         if (Button* next = Nearest(buttons, *focused_, direction.Way)) MoveTo(next);
         break;
     }

@@ -8,8 +8,9 @@ class Button;
 class Shortcut;
 
 /// Lets the arrow keys and the pad's cross walk through the buttons below its object, in the direction pressed on
-/// the screen, and Enter or the pad's A press the button reached, which `Frame` outlines. It answers only while one
-/// of its buttons can be reached by a finger, and gives way as soon as a finger or the mouse is used.
+/// the screen, from the top row on, and Enter or the pad's A press the button reached, which `Frame` outlines. It
+/// answers only while one of its buttons can be reached by a finger, and gives way as soon as a finger or the mouse is
+/// used.
 class FocusGroup : public Component {
 public:
     /// A free widget below this object, laid over the button reached; it should be drawn after the buttons.
