@@ -11,15 +11,13 @@
 #include "platform/services/Settings.h"
 #include "ui/GUIManager.h"
 #include "ui/hangar/WidgetHome.h"
+#include "ui/hud/GUINoConnection.h"
 
 namespace {
 
 constexpr const char* IdSetting = "ClientId";
 /// The server's word for a client or a code that it does not know.
 constexpr std::string_view Unknown = "none";
-
-/// A push has failed since the whole profile last arrived.
-bool serverIsBehind = false;
 
 std::string PushBody(const ValueMap& mirror, const PacketManager::Keys& keys) {
     if (keys.empty()) return mirror.ToJson();
@@ -111,8 +109,7 @@ void PacketManager::ClientNew(ReplyCallback callBack) {
 void PacketManager::ClientUpdate(std::optional<std::string> extraInfo, ReplyCallback callBack, const Keys& keys) {
     GameManager::Client->SaveToPrefs();
     const std::string id = GameClient::MainId();
-    const auto answered = [id, callBack, whole = keys.empty()](const Reply& reply) {
-        if (whole || !reply) serverIsBehind = !reply;
+    const auto answered = [id, callBack](const Reply& reply) {
         // A push that was queued before the server issued an id says nothing about that id.
         if (reply == Unknown && id == GameClient::MainId()) Settings::Delete(IdSetting);
         if (callBack) callBack(reply);
@@ -146,8 +143,15 @@ void PacketManager::ClientRestore(int client_no, int password) {
         GUIManager::GoBacK();
         return Toast(Dic::inv_my_code);
     }
-    // The profile is about to be replaced, and the server's copy will be all that is left of it.
-    if (serverIsBehind) ClientUpdate();
-    AddPacket(
-        Packet::Put(PacketType::Online, Format("client_restore/{0}/{1}", client_no, code), "{}", OnRestoreAnswered));
+    const auto ask = [client_no, code] {
+        AddPacket(Packet::Put(PacketType::Online, Format("client_restore/{0}/{1}", client_no, code), "{}",
+                              OnRestoreAnswered));
+    };
+    if (!Settings::Has(IdSetting)) return ask();
+    // The profile is about to be replaced, and the server's copy will be all that is left of it. So the server gets
+    // all of it first, and the restore is not asked for until it has.
+    ClientUpdate([ask](const Reply& pushed) {
+        if (pushed) return ask();
+        if (Me && Me->NoConnection) Me->NoConnection->Show();
+    });
 }

@@ -2,6 +2,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <atomic>
+
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "data/GameDic.h"
@@ -135,7 +137,11 @@ TEST_F(Accounts, ABadRestoreReplyChangesNothingAndNoLogHoldsAPassword) {
         {R"({"gold": "lots", "_id": "ab", "client_un": "x-987654321", "client_no": "5"})", 200},
     };
     for (const auto& reply : replies) {
-        FakeServer liar([&](auto&) { return FakeServer::Answer(reply.first, reply.second); });
+        // The restore waits for the push of the profile that it is about to replace.
+        FakeServer liar([&](const FakeServer::Request& request) {
+            const bool push = request.Target.find("/client_id/") != std::string::npos;
+            return push ? FakeServer::Answer("ok") : FakeServer::Answer(reply.first, reply.second);
+        });
         ServerManager::RouteTo(liar.Address());
         PacketManager::ClientRestore(5, 987654321);
         PacketManager::ClientNew({});
@@ -145,6 +151,35 @@ TEST_F(Accounts, ABadRestoreReplyChangesNothingAndNoLogHoldsAPassword) {
     EXPECT_TRUE(log.Has("ReqUrl: client"));
     EXPECT_FALSE(log.Has("987654321"));
     EXPECT_FALSE(log.Has("client_restore"));
+}
+
+TEST_F(Accounts, ARestoreWaitsUntilTheServerHoldsThisDevicesProgress) {
+    Boot();
+    const std::string before = GameManager::Client->MongoClient.ToJson();
+    std::atomic<bool> pushesFail = true;
+    FakeServer flaky([&](const FakeServer::Request& request) {
+        if (request.Target.find("/client_id/") != std::string::npos)
+            return FakeServer::Answer("ok", pushesFail ? 503 : 200);
+        return FakeServer::Answer(R"({"gold": "77", "_id": "ab", "client_un": "x-987654321", "client_no": "5"})");
+    });
+    const auto restoresAsked = [&] {
+        return std::ranges::count_if(flaky.Requests(), [](const FakeServer::Request& request) {
+            return request.Target.find("client_restore") != std::string::npos;
+        });
+    };
+    ServerManager::RouteTo(flaky.Address());
+
+    PacketManager::ClientRestore(5, 987654321);
+    Finish();
+    EXPECT_EQ(restoresAsked(), 0);
+    EXPECT_EQ(GameManager::Client->MongoClient.ToJson(), before);
+
+    pushesFail = false;
+    PacketManager::ClientRestore(5, 987654321);
+    Finish();
+    EXPECT_EQ(restoresAsked(), 1);
+    EXPECT_EQ(GameManager::Client->gold, 77);
+    EXPECT_EQ(GameClient::MainUsername(), "x-987654321");
 }
 
 TEST_F(Accounts, MoveToASecondDevice) {

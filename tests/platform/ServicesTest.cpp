@@ -63,6 +63,18 @@ TEST(Links, OpenOnlyOnTheWeb) {
     for (const char* url : {"file:///etc/passwd", "--help", "http://", "http://a b", "", "HTTPS://a.example/?x=$(y)"})
         Links::Open(url);
     EXPECT_THAT(opened, testing::ElementsAre("HTTPS://a.example/?x=$(y)"));
+
+    // A page of the game's own server opens where the game sends its requests.
+    opened.clear();
+    Http::MapHost("www.game.example", "127.0.0.1:5050");
+    for (const char* url :
+         {"http://WWW.game.example/privacy", "http://www.game.example:80?a", "http://www.game.example",
+          "https://www.game.example/x", "http://u@www.game.example/", "http://www.game.example.org/"})
+        Links::Open(url);
+    EXPECT_THAT(opened, testing::ElementsAre("http://127.0.0.1:5050/privacy", "http://127.0.0.1:5050?a",
+                                             "http://127.0.0.1:5050", "https://www.game.example/x",
+                                             "http://u@www.game.example/", "http://www.game.example.org/"));
+    Http::MapHost("www.game.example", "");
     Links::Replace([](const std::string&) {});
 }
 

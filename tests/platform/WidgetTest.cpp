@@ -4,6 +4,7 @@
 #include "platform/input/Input.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
+#include "platform/widgets/FocusGroup.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Shortcut.h"
 #include "platform/widgets/Slider.h"
@@ -95,6 +96,62 @@ TEST_F(Widgets, AListScrollsInsteadOfClickingAndClipsItsRows) {
     Tap({0, -50});
     EXPECT_EQ(TakeTrace(), "1+ 1- 3+ 3- 3! ");
     EXPECT_EQ(std::tuple(list.Value(), list.VisibleFraction()), std::tuple(1.0f, 0.5f));
+}
+
+TEST_F(Widgets, ArrowsWalkTheButtonsOnTheScreenAndEnterPressesTheOneReached) {
+    Widget& group = AddWidget(root_, "Group").Fill();
+    auto& focus = group.GetObject().Add<FocusGroup>();
+    for (const auto& [name, at] : {std::pair("c", Vec2(-150, -150)), {"a", {-150, 150}}, {"b", {150, 150}}})
+        AddButton(group.GetObject(), name, at);
+    AddButton(root_, "done", {400, 0}).GetObject().Add<Shortcut>(Key::Enter, PadButton::A);
+    const auto press = [&](std::initializer_list<Key> keys) {
+        for (Key key : keys) {
+            InputFeed::Set(key, true);
+            RunFrames();
+            InputFeed::Set(key, false);
+            RunFrames();
+        }
+        return TakeTrace();
+    };
+
+    EXPECT_EQ(press({Key::Enter}), "done+ done- done! ") << "nothing is outlined before an arrow is pressed";
+    EXPECT_EQ(press({Key::Up, Key::Enter}), "a+ a- a! ") << "the first arrow outlines the first button of the top row";
+    EXPECT_EQ(press({Key::Right, Key::Right, Key::Enter}), "b+ b- b! ");
+    EXPECT_EQ(press({Key::Down, Key::Enter}), "c+ c- c! ") << "the nearest below, though not straight below";
+
+    // Mirrored, the buttons swap sides, and the arrows still point on the screen.
+    group.GetTransform().SetLocalScale({-1, 1, 1});
+    EXPECT_EQ(press({Key::Up, Key::Enter}), "a+ a- a! ");
+    EXPECT_EQ(press({Key::Left, Key::Enter}), "b+ b- b! ");
+    EXPECT_EQ(focus.Focused()->GetObject().Name, "b");
+
+    Tap({400, 0});
+    EXPECT_EQ(TakeTrace(), "done+ done- done! ");
+    EXPECT_EQ(focus.Focused(), nullptr) << "a finger takes the outline away";
+    Widget& cover = AddWidget(root_, "Cover").Fill();
+    cover.Touchable = true;
+    EXPECT_EQ(press({Key::Up, Key::Enter}), "");
+}
+
+TEST_F(Widgets, AListScrollsWhileItsKeysAreHeldUnlessItIsCovered) {
+    auto& list = AddWidget<ScrollView>(root_, "List");
+    list.Place({0, 0}, {100, 200});
+    list.BackKey = Key::Up, list.OnKey = Key::Down;
+    for (int row = 0; row < 8; ++row) AddButton(list.Content(), std::to_string(row), {0, -100 * row});
+    const auto hold = [](Key key) {
+        InputFeed::Set(key, true);
+        RunFrames(10);
+        InputFeed::Set(key, false);
+        RunFrames(30);
+    };
+    hold(Key::Down);
+    EXPECT_GT(list.Value(), 0.1f);
+    hold(Key::Up);
+    EXPECT_LT(list.Value(), 0.001f);
+
+    AddWidget(root_, "Cover").Fill().Touchable = true;
+    hold(Key::Down);
+    EXPECT_LT(list.Value(), 0.001f);
 }
 
 TEST_F(Widgets, SlidersAndFieldsTakeTheirInput) {

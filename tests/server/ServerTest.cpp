@@ -60,6 +60,9 @@ TEST_F(Server, ServesItsAddressTheTimeAndOnlyItsOwnFiles) {
     EXPECT_NEAR(WallClock::Parse(Ask("/api/CONTRAIL/ping").Body).value(), WallClock::Now(), 60);
     EXPECT_EQ(Ask("/api/contrail/files/Dicfa.txt").Body, Assets::Read("server/files/Dicfa.txt"));
     EXPECT_EQ(Ask("/apk/raw/contrail/yszc.txt").Body, Assets::Read("server/raw/contrail/yszc.txt"));
+    const HttpResponse privacy = Ask("/privacy");
+    EXPECT_THAT(privacy.Body, HasSubstr(R"(<p dir="auto">Contrail keeps your pilot name)"));
+    EXPECT_THAT(privacy.Body, HasSubstr(R"(<p dir="auto">کانتریل)"));
     EXPECT_EQ(Ask("debug/hello").Status, 200);
     EXPECT_EQ(Ask("events").Status, 200);
 

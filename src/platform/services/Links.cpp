@@ -10,6 +10,7 @@
 
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
+#include "platform/services/Http.h"
 
 namespace {
 
@@ -34,13 +35,26 @@ bool StartBrowser(std::string url) {
     return true;
 }
 
+/// A plain http link to a host that requests are sent elsewhere for goes there too, so that a page of a local
+/// server opens in the browser as it would in the game.
+std::string Mapped(const std::string& url) {
+    constexpr std::string_view Scheme = "http://";
+    if (!ToLower(url).starts_with(Scheme)) return url;
+    const size_t end = std::min(url.find_first_of("/?#", Scheme.size()), url.size());
+    const std::string authority = url.substr(Scheme.size(), end - Scheme.size());
+    if (authority.find('@') != std::string::npos) return url;
+    const auto target = Http::MappedTarget(authority.substr(0, authority.find(':')));
+    return target ? std::string(Scheme) + *target + url.substr(end) : url;
+}
+
 }  // namespace
 
-bool Links::Open(const std::string& url) {
-    if (!IsWebLink(url)) {
-        Log::Error("Not a web link: " + url);
+bool Links::Open(const std::string& given) {
+    if (!IsWebLink(given)) {
+        Log::Error("Not a web link: " + given);
         return false;
     }
+    const std::string url = Mapped(given);
     if (!replacement) return StartBrowser(url);
     replacement(url);
     return true;

@@ -71,6 +71,15 @@ void Pointers::PressShortcuts() {
         const Vec2 center = widget->ScreenRect().Center();
         if (Canvas::WidgetAt(center) == widget) presses.push_back({widget, center, -1, shortcut});
     }
+    const auto focus = std::ranges::find_if(presses, [](const Grip& grip) { return grip.Key->Focus; });
+    if (focus != presses.end()) {
+        const Shortcut& chosen = *focus->Key;
+        std::erase_if(presses, [&](const Grip& grip) {
+            const Shortcut& other = *grip.Key;
+            return !other.Focus && ((other.BoundKey == chosen.BoundKey && other.BoundKey != Key::None) ||
+                                    (other.BoundButton == chosen.BoundButton && other.BoundButton != PadButton::None));
+        });
+    }
     for (const Grip& grip : presses) Press(grip);
 }
 

@@ -1,9 +1,13 @@
 #include "platform/widgets/ScrollView.h"
 
+#include "platform/input/Input.h"
+#include "platform/widgets/Canvas.h"
+
 namespace {
 
 constexpr float WheelSpeed = 700;  ///< units per second gained per notch
 constexpr float Friction = 6;      ///< per second
+constexpr float KeySpeed = 900;    ///< units per second while a key is held
 
 }  // namespace
 
@@ -61,8 +65,19 @@ bool ScrollView::OnWheel(float notches) {
     return true;
 }
 
+float ScrollView::HeldKeys() {
+    const auto held = [](Key key, PadButton button) { return Input::IsHeld(key) || Input::IsHeld(button) ? 1.0f : 0; };
+    const float direction = held(OnKey, OnButton) - held(BackKey, BackButton);
+    if (direction == 0) return 0;
+    const Widget* hit = Canvas::WidgetAt(ScreenRect().Center());
+    for (const Object* object = hit ? &hit->GetObject() : nullptr; object; object = object->Parent())
+        if (object == &GetObject()) return direction;
+    return 0;
+}
+
 void ScrollView::OnAfterMotion() {
     const float dt = Time::UnscaledDelta();
+    if (const float keys = HeldKeys(); keys != 0 && !dragging_) velocity_ = keys * KeySpeed;
     if (dragging_ && dt > 0)
         velocity_ = Lerp(velocity_, draggedThisFrame_ / dt, 0.5f);
     else

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/Keys.h"
 #include "platform/widgets/Widget.h"
 
 /// A clipped window on a row or a column of widgets, moved by dragging or by the mouse wheel.
@@ -9,6 +10,9 @@ public:
 
     bool Horizontal = false;
     float Padding = 0;  ///< room before the first item and after the last
+    /// Held, they scroll it toward its start or its far end, while a finger could reach it; none at first.
+    Key BackKey = Key::None, OnKey = Key::None;
+    PadButton BackButton = PadButton::None, OnButton = PadButton::None;
 
     /// The child that holds the items. They are free widgets, and decide how far it scrolls.
     Object& Content();
@@ -25,6 +29,8 @@ private:
     bool OnDrag(Vec2 from, Vec2 to) override;
     void OnDragEnd() override { dragging_ = false; }
     bool OnWheel(float notches) override;
+    /// -1 toward the start, 1 toward the far end, or 0.
+    float HeldKeys();
 
     /// The content's extent in its own space.
     Rect ContentBounds();

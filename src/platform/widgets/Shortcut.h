@@ -13,6 +13,8 @@ public:
     PadButton BoundButton;
     /// A key that is already held presses the widget as soon as it can be reached.
     bool WhileHeld = false;
+    /// It presses the widget that the keys have walked to, in place of any other on the same key.
+    bool Focus = false;
 
     bool WentDown() const;
     bool IsHeld() const;

@@ -17,17 +17,19 @@ constexpr float TilesDown = HeadingHeight + SteeringHeight + Gap;
 void AddSteering(Widget& panel) {
     struct Way {
         const char *Name, *Picture, *Text;
+        void (GUISteeringChoice::*Choose)();
     };
-    constexpr Way Ways[] = {{"Btn Steer Drag", "steer_drag", "%settings_drag%"},
-                            {"Btn Steer Joystick", "steer_joystick", "%settings_joystick%"},
-                            {"Btn Steer Tilt", "steer_tilt", "%settings_tilt%"},
-                            {"Btn Steer Keys", "steer_keys", "%settings_keys%"}};
+    constexpr Way Ways[] = {
+        {"Btn Steer Drag", "steer_drag", "%settings_drag%", &GUISteeringChoice::btnControlTouchLook_Clicked},
+        {"Btn Steer Joystick", "steer_joystick", "%settings_joystick%", &GUISteeringChoice::btnControlJoystick_Clicked},
+        {"Btn Steer Tilt", "steer_tilt", "%settings_tilt%", &GUISteeringChoice::btnControlAccel_Clicked},
+        {"Btn Steer Keys", "steer_keys", "%settings_keys%", &GUISteeringChoice::btnControlGamepad_Clicked}};
     AddLabel(panel, "Heading", "%settings_steering%", TextStyle::Small, Placement::Row(0, 22, 4), Align::Left, Cyan);
     auto& choice = panel.GetObject().Add<GUISteeringChoice>();
     for (int method = 0; const Way& way : Ways) {
         const Placement place = Placement::Row(HeadingHeight, SteeringHeight).Cell(method, 4, TileGap);
-        Button& button =
-            AddButton(panel, way.Name, "", ButtonStyle::Quiet, place, [&choice, method] { choice.Choose(method); });
+        Button& button = AddButton(panel, way.Name, "", ButtonStyle::Quiet, place,
+                                   [&choice, choose = way.Choose] { (choice.*choose)(); });
         Sprite& marker = AddPanel(button, "Chosen", Placement::Fill(), PanelStyle::Selected);
         AddIcon(marker, "Check", "icon_check", {Spot::TopRight, {-10, -10}, Vec2(26)}, Amber);
         choice.Markers[method++] = marker.GetObject();

@@ -28,7 +28,7 @@ void WidgetSetting::OnStart() {
 
 void WidgetSetting::SetData(const std::string& serializedData) {
     MenuWidget::SetData(serializedData);
-    btnProfile_Clicked();
+    serializedData == SettingsPage ? btnSettings_Clicked() : btnProfile_Clicked();
     ShowCodes();
     // The profile may have arrived before there were cells to put the frame on.
     GUIManager::UpdatePlayerAvatar();

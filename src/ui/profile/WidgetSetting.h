@@ -32,6 +32,9 @@ public:
     Vec2 SmallAvatarDist{0};
     std::vector<Handle<GUIAvatar>> SmallAvatars;
 
+    /// The data that opens the section on its settings rather than on the pilot.
+    static constexpr const char* SettingsPage = "Settings";
+
     void SetData(const std::string& serializedData) override;
     void ShowAvatar(int avatar);
 

@@ -2,24 +2,32 @@
 
 #include <array>
 
+#include "combat/InputControls.h"
 #include "platform/core/Component.h"
 #include "platform/services/Settings.h"
 
-/// The choice between the four ways of steering, stored for the flight input to take up.
+/// The choice between the four ways of steering, stored for the flight input to take up at the next mission start.
 class GUISteeringChoice : public Component {
 public:
+    using Method = InputControls::INPUT_METHOD;
+
     /// What marks each way's button as the chosen one, in the order of the setting's values.
     std::array<Handle<Object>, 4> Markers;
 
-    void Choose(int method) {
-        Settings::SetInt(PrefName, method);
-        ShowChoice();
-    }
+    void btnControlTouchLook_Clicked() { Choose(Method::TouchLook); }
+    void btnControlJoystick_Clicked() { Choose(Method::Joystick); }
+    void btnControlAccel_Clicked() { Choose(Method::Acceleration); }
+    void btnControlGamepad_Clicked() { Choose(Method::GamePad); }
 
 private:
     static constexpr const char* PrefName = "InputMethod";
 
     void OnEnable() override { ShowChoice(); }
+
+    void Choose(Method method) {
+        Settings::SetInt(PrefName, static_cast<int>(method));
+        ShowChoice();
+    }
 
     void ShowChoice() {
         int method = 0;

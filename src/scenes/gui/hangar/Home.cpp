@@ -4,6 +4,7 @@
 #include "ui/common/GUIMovRotScal.h"
 #include "ui/common/GUISlot.h"
 #include "ui/hangar/WidgetHome.h"
+#include "ui/profile/WidgetSetting.h"
 #include "ui/rewards/GUIDailyRewardSmall.h"
 
 using namespace Theme;
@@ -94,10 +95,13 @@ void AddShortcuts(WidgetHome& home, Widget& right) {
             0;
         return tile;
     };
-    add("Btn Ranking", "%hangar_ranking%", "hangar_podium", [&home] { home.btnLeaderBoard_Clicked(); });
+    // The pad reaches them as it reaches the same choices in the pause menu.
+    BindKeys(add("Btn Ranking", "%hangar_ranking%", "hangar_podium", [&home] { home.btnLeaderBoard_Clicked(); }),
+             Key::None, PadButton::X);
     add("Btn Games", "%hangar_games%", "hangar_games", [&home] { home.btnTarvikGames_Clicked(); });
-    Button& settings =
-        add("Btn Settings", "%hangar_settings%", "hangar_cog", [] { GUIManager::GoToSection(SECTION::Profile); });
+    Button& settings = add("Btn Settings", "%hangar_settings%", "hangar_cog",
+                           [] { GUIManager::GoToSection(SECTION::Profile, WidgetSetting::SettingsPage); });
+    BindKeys(settings, Key::None, PadButton::Y);
     add("Btn Exit", "%hangar_exit%", "hangar_power", [] { GUIManager::ShowPopupMessage(POPUP::Exit); });
 
     Sprite& sign = AddSprite(settings, "Support Sign", "disc", {Spot::TopLeft, {-10, 6}, Vec2(36)}, Red);

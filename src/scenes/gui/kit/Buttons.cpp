@@ -1,3 +1,4 @@
+#include "platform/widgets/FocusGroup.h"
 #include "platform/widgets/Shortcut.h"
 #include "scenes/gui/kit/Kit.h"
 #include "ui/GUIManager.h"
@@ -85,4 +86,15 @@ Widget& AddKeyHint(Parent parent, Key key, PadButton button, Vec2 spot, Vec2 off
     name.Tracking = 0;
     cap.GetObject().Add<KeyHint>(key, button).lblName = name;
     return holder;
+}
+
+FocusGroup& AddFocusRing(Widget& area) {
+    Sprite& frame = AddPanel(area, "Focus", Placement::Free({0, 0}, {0, 0}), PanelStyle::Outline);
+    // White reads on every face of button, the amber and the cyan ones too.
+    frame.Tint = White;
+    AddPulse(frame, 1.0f, 0.55f);
+    frame.SetActive(false);
+    auto& group = area.GetObject().Add<FocusGroup>();
+    group.Frame = frame;
+    return group;
 }

@@ -13,6 +13,7 @@
 #include "scenes/gui/kit/Theme.h"
 #include "ui/common/PriceLabel.h"
 
+class FocusGroup;
 class GUISlot;
 class GUIWaiting;
 
@@ -84,6 +85,10 @@ Label& CaptionOf(const Button& button);
 void BindKeys(Widget& widget, Key key, PadButton button, Vec2 corner = Spot::TopRight);
 /// The cap alone, centred on `spot` of its parent.
 Widget& AddKeyHint(Parent parent, Key key, PadButton button, Vec2 spot, Vec2 offset = {0, 0});
+
+/// Lets the arrow keys and the pad's cross walk through the buttons below `area`, and Enter or A press the one
+/// outlined. Add it after the buttons, so that its outline is drawn over them.
+FocusGroup& AddFocusRing(Widget& area);
 
 /// Best 10 to 20 high.
 ProgressBar& AddBar(Parent parent, std::string name, const Placement& place, Color color = Theme::Cyan);

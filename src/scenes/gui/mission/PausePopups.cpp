@@ -76,7 +76,7 @@ void AddAmmoPopup(GuiScene& gui) {
 void AddSettingsPopup(GuiScene& gui) {
     auto popup =
         gui.AddPopup<WidgetPauseSetting>("Pause Settings", POPUP::Pause_Setting, "%pause_settings%", {960, 612});
-    AddSettingsPanel(gui, popup.Body, Placement::Fill());
+    AddFocusRing(AddSettingsPanel(gui, popup.Body, Placement::Fill()));
     gui.Mirror(popup.Center);
 }
 

@@ -77,6 +77,7 @@ void AddPrivacyPolicy(GuiScene& gui) {
     AddButton(
         details, "Btn Full Policy", "%profile_full_policy%", ButtonStyle::Accent, Foot.Cell(1, 2),
         [&screen] { screen.btnFullPrivacyPolicy_Clicked(); }, "icon_globe");
+    AddFocusRing(popup.Body);
     gui.Mirror(popup.Center);
 }
 
@@ -93,6 +94,7 @@ void AddRateUs(GuiScene& gui) {
     AddButton(popup.Body, "Btn Later", "%profile_later%", ButtonStyle::Secondary, Foot.Cell(0, 2),
               [&screen] { screen.btnLater_Clicked(); });
     AddMainAction(popup.Body, "Btn Rate", "%profile_rate%", Foot.Cell(1, 2), [&screen] { screen.btnRate_Clicked(); });
+    AddFocusRing(popup.Body);
     gui.Mirror(popup.Center);
 }
 

@@ -185,5 +185,6 @@ void AddProfileSection(GuiScene& gui) {
     AddSettingsPage(gui, *screen.contSetting);
     AddAvatarPage(screen, *screen.contAvatar);
     AddAccountPage(screen, *screen.contSaveRestore);
+    AddFocusRing(center);
     gui.Mirror(screen);
 }

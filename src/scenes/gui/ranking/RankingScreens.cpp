@@ -1,5 +1,6 @@
 #include "scenes/gui/ranking/RankingScreens.h"
 
+#include "platform/widgets/FocusGroup.h"
 #include "scenes/gui/GuiScene.h"
 #include "ui/common/GUIWaiting.h"
 #include "ui/ranking/WidgetOurGames.h"
@@ -118,7 +119,10 @@ void AddRanking(GuiScene& gui) {
 
     const auto addPage = [&](const char* name, Handle<Widget>& page, Handle<ScrollBar>& bar) {
         page = AddGroup(boards, name, Placement::Fill(0, 0, 0, PagesTop));
-        bar = AddList(*page, "List", Placement::Fill()).Bar;
+        const ListParts list = AddList(*page, "List", Placement::Fill());
+        list.View.BackKey = Key::Up, list.View.OnKey = Key::Down;
+        list.View.BackButton = PadButton::Up, list.View.OnButton = PadButton::Down;
+        bar = list.Bar;
         page->SetActive(false);
     };
     addPage("Trophy Board", screen.wdgLeaderBoard, screen.scrlLeaderBoard);
@@ -129,6 +133,7 @@ void AddRanking(GuiScene& gui) {
     screen.SampleLeague = LeagueRow;
     screen.ItemDistant = static_cast<int>(RowHeight + RowGap);
     screen.TopPlayerCnt = screen.TopWaveCnt = RowCount;
+    AddFocusRing(tabs).WalksUpAndDown = false;
     gui.Mirror(popup.Center);
 }
 
