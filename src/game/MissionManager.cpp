@@ -25,7 +25,7 @@ namespace {
 
 constexpr float TeamRing = 300, TeamTurn = 6.283f / MissionManager::TeamCount;
 constexpr float WingSpacing = 50, HeightScatter = 10;
-constexpr float SupportBehind = 50, TutorialEnemyAhead = 400, TutorialEnemyClearance = 40;
+constexpr float SupportBehind = 50, TutorialEnemyAhead = 400, TutorialEnemyClearance = 20;
 
 constexpr int GunShip = 3, MissileShip = 4;
 constexpr int GunShipHealthCurve = 6, MissileShipHealthCurve = 7;
