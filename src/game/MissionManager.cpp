@@ -25,7 +25,7 @@ namespace {
 
 constexpr float TeamRing = 300, TeamTurn = 6.283f / MissionManager::TeamCount;
 constexpr float WingSpacing = 50, HeightScatter = 10;
-constexpr float SupportBehind = 50, TutorialEnemyAhead = 400;
+constexpr float SupportBehind = 50, TutorialEnemyAhead = 400, TutorialEnemyClearance = 20;
 
 constexpr int GunShip = 3, MissileShip = 4;
 constexpr int GunShipHealthCurve = 6, MissileShipHealthCurve = 7;
@@ -201,7 +201,10 @@ AIAirForce* MissionManager::SpawnSupport() {
 
 AIAirForce* MissionManager::SpawnTutorialEnemy() {
     const Player& player = *Player::Me;
-    const Vec3 pos = player.Position() + player.GetTransform().Forward() * TutorialEnemyAhead;
+    Vec3 pos = player.Position() + player.GetTransform().Forward() * TutorialEnemyAhead;
+    // A cadet who is climbing or diving when the drone comes would otherwise find it above the ceiling or in a hill.
+    const LevelManager& level = *LevelManager::Me;
+    pos.y = Clamp(pos.y, level.TerrainY(pos) + TutorialEnemyClearance, level.MaxAltitude);
     return SpawnAIAirForce(NewAIPilot(CommonDB::Fighters.at(0).Name, "AIS{0}", EnemyTeam), pos,
                            UnitProps::OfTutorialEnemy());
 }

@@ -3,6 +3,7 @@
 #include "combat/InputControls.h"
 #include "data/GameDic.h"
 #include "game/Missions.h"
+#include "game/level/LevelManager.h"
 #include "platform/input/Input.h"
 #include "platform/services/Settings.h"
 #include "support/Frames.h"
@@ -42,6 +43,25 @@ TEST(Tutorial, AKillWithoutALockPassesTheLesson) {
     for (const char* key : {"%tut_3%", "%tut_4_keys%", "%tut_5%"}) ExpectLine(key);
     ShootDown(*MissionManager::Me->AIAirForces[0], *Player::Me);
     ExpectLine("%tut_7%");
+}
+
+TEST(Tutorial, TheDroneComesWithinReachOfACadetWhoClimbsOrDives) {
+    for (const float pitch : {-60.0f, 60.0f}) {
+        StartTutorial();
+        for (const char* key : {"%tut_1%", "%tut_2_keys%"}) ExpectLine(key);
+        for (const Key key : {Key::Down, Key::Left}) InputFeed::Set(key, true);
+        RunSeconds(0.3);
+        InputFeed::ReleaseAll();
+        for (const char* key : {"%tut_3%", "%tut_4_keys%"}) ExpectLine(key);
+        Player::Me->GetTransform().SetRotation(FromEuler({pitch, 0, 0}));
+        ASSERT_TRUE(RunUntil([] { return MissionManager::Me->AIAirForces[0] != nullptr; })) << pitch;
+
+        const LevelManager& level = *LevelManager::Me;
+        const Vec3 drone = MissionManager::Me->AIAirForces[0]->Position();
+        EXPECT_GT(drone.y, level.TerrainY(drone)) << pitch;
+        EXPECT_LE(drone.y, level.MaxAltitude) << pitch;
+        EXPECT_GT(Distance(drone, Player::Me->Position()), 200) << pitch;
+    }
 }
 
 TEST(Tutorial, TeachesTheControlsInUse) {
