@@ -11,6 +11,8 @@ public:
     struct Options {
         std::filesystem::path Script;
         std::filesystem::path Out;  ///< where pictures go; without it nothing is drawn
+        std::filesystem::path
+            Data;  ///< a data folder that outlives the run; without it a fresh one is made and removed
         std::string Language = "en";
         glm::ivec2 Size{1280, 720};
         int Seed = 1;
