@@ -206,6 +206,11 @@ void Driver::EveryFrame(const std::string& name, std::function<void()> work) {
 
 void Driver::Remember(const std::string& name, const std::string& value) { progress.Values[name] = value; }
 
+std::string Driver::Recall(const std::string& name) {
+    const auto value = progress.Values.find(name);
+    return value == progress.Values.end() ? "" : value->second;
+}
+
 void Driver::SavePicture(const std::string& name) {
     if (!display) {
         // Painting alone finds the sprites that are missing.

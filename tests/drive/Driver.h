@@ -38,5 +38,7 @@ public:
     static void EveryFrame(const std::string& name, std::function<void()> work);
 
     static void Remember(const std::string& name, const std::string& value);
+    /// What was remembered under the name, across restarts too; empty when nothing was.
+    static std::string Recall(const std::string& name);
     static void SavePicture(const std::string& name);
 };
