@@ -13,8 +13,10 @@
 #include "drive/Autopilot.h"
 #include "game/DeviceSettings.h"
 #include "game/GameManager.h"
+#include "game/level/TerrainPictures.h"
 #include "platform/Display.h"
 #include "platform/Engine.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Log.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Screen.h"
@@ -51,6 +53,17 @@ struct Samples : std::vector<double> {
         return sorted[(size() - 1) * percent / 100];
     }
 };
+
+/// A player who has played a few times has every finer terrain picture that the server hands out.
+void DownloadTerrainPictures(const std::filesystem::path& dataFolder) {
+    for (int level = TerrainPictures::FirstLevel; level <= TerrainPictures::LastLevel; ++level) {
+        for (int terrain = 0; terrain < TerrainPictures::PerLevel; ++terrain) {
+            const std::string name = TerrainPictures::FileName(level, terrain);
+            std::filesystem::copy_file(Assets::Path("server/files/" + ReplaceAll(name, ".dat", ".jpg")),
+                                       dataFolder / name);
+        }
+    }
+}
 
 void Report(const char* name, double value) { std::cout << Format("{0} {1:F2}", name, value) << std::endl; }
 
@@ -149,6 +162,7 @@ int main() {
     const TempFolder data;
     Guarded("the benchmark", [&] {
         Bench bench;
+        DownloadTerrainPictures(data.Path());
         Engine::Start(data.Path());
         WriteDeviceSettings("en");
         bench.MeasureHangar();

@@ -53,6 +53,10 @@ bool launched = false, restartRequested = false;
 
 Progress ResumeOrBegin() {
     if (const char* state = std::getenv(ResumeVariable)) return nlohmann::json::parse(state);
+    if (!given.Data.empty()) {
+        std::filesystem::create_directories(given.Data);
+        return {std::filesystem::absolute(given.Data)};
+    }
     Progress fresh{std::filesystem::temp_directory_path() / "contrail-drive-XXXXXX"};
     if (!mkdtemp(fresh.Folder.data())) throw std::runtime_error("cannot make a temporary folder");
     return fresh;
@@ -159,7 +163,7 @@ bool Driver::Play(const Options& options) {
         execv("/proc/self/exe", options.CommandLine);
         held = false;
     }
-    std::filesystem::remove_all(progress.Folder);
+    if (given.Data.empty()) std::filesystem::remove_all(progress.Folder);
     return held;
 }
 
@@ -201,6 +205,11 @@ void Driver::EveryFrame(const std::string& name, std::function<void()> work) {
 }
 
 void Driver::Remember(const std::string& name, const std::string& value) { progress.Values[name] = value; }
+
+std::string Driver::Recall(const std::string& name) {
+    const auto value = progress.Values.find(name);
+    return value == progress.Values.end() ? "" : value->second;
+}
 
 void Driver::SavePicture(const std::string& name) {
     if (!display) {

@@ -11,6 +11,8 @@ public:
     struct Options {
         std::filesystem::path Script;
         std::filesystem::path Out;  ///< where pictures go; without it nothing is drawn
+        std::filesystem::path
+            Data;  ///< a data folder that outlives the run; without it a fresh one is made and removed
         std::string Language = "en";
         glm::ivec2 Size{1280, 720};
         int Seed = 1;
@@ -36,5 +38,7 @@ public:
     static void EveryFrame(const std::string& name, std::function<void()> work);
 
     static void Remember(const std::string& name, const std::string& value);
+    /// What was remembered under the name, across restarts too; empty when nothing was.
+    static std::string Recall(const std::string& name);
     static void SavePicture(const std::string& name);
 };

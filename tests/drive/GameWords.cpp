@@ -119,6 +119,26 @@ const Probe profileProbe("profile KEY | ammo|unlocked|fighter|mission INDEX", []
     return entry ? std::to_string(*entry) : client.StringColumn(args[0], "");
 });
 
+/// The serials of a profile's entries, one after another.
+template <class Entries>
+std::string SerialsOf(const Entries& entries) {
+    std::string serials;
+    for (const auto& entry : entries) serials += entry.Serialize() + ';';
+    return serials;
+}
+
+const Probe progressProbe("progress: what the player has earned and bought, with a fingerprint of the rest",
+                          [](const Args&) {
+                              const GameClient& client = Profile();
+                              const std::string rest =
+                                  Format("{0}|{1}|{2}|{3}|{4}|", client.name, client.fighter_id, client.missile_slot_1,
+                                         client.missile_slot_2, client.missile_slot_3) +
+                                  SerialsOf(client.missions_data) + SerialsOf(client.fighters_data) +
+                                  SerialsOf(client.missiles_data);
+                              return Format("gold {0} xp {1} score {2} wave {3} rest {4}", client.gold, client.xp,
+                                            client.score, client.wave, std::hash<std::string>()(rest));
+                          });
+
 const Probe tagProbe("tag NAME: 0 when absent", [](const Args& args) {
     return ValueMap::TextOf(TarvikAnalytics::GetTag(args.Text(0), ValueMap::Value(0)));
 });

@@ -20,12 +20,14 @@ void ListWords() {
 int main(int argc, char** argv) {
     Driver::Options options{.CommandLine = argv};
     std::string size = "1280x720";
-    CLI::App cli("Plays a script against the game, on a virtual clock and a fresh data folder.");
+    CLI::App cli(
+        "Plays a script against the game, on a virtual clock and a fresh data folder unless --data names one.");
     cli.add_option("script", options.Script)->required();
     cli.add_option("--seed", options.Seed);
     cli.add_option("--lang", options.Language);
     cli.add_option("--size", size, "WxH");
     cli.add_option("--out", options.Out, "The folder for pictures; without it nothing is drawn");
+    cli.add_option("--data", options.Data, "A data folder to use and keep, such as the last run's");
     cli.add_flag("--verbose", options.Verbose, "Show the game's log");
     cli.add_flag_callback("--words", ListWords, "List what a script can say")->trigger_on_parse();
     CLI11_PARSE(cli, argc, argv);

@@ -23,7 +23,13 @@ const Words Typings = {"takeoff",        "none",     "a#b,c;\"d'",
 constexpr Key Keys[] = {Key::Enter, Key::Left, Key::Right, Key::Up, Key::Down, Key::Space, Key::F,
                         Key::R,     Key::C,    Key::G,     Key::Q,  Key::V,    Key::Shift};
 
-std::set<std::string> visited;
+/// Across restarts too.
+std::set<std::string> Visited() {
+    const std::string seen = Driver::Recall("visited");
+    if (seen.empty()) return {};
+    const Words names = Split(seen, ' ');
+    return {names.begin(), names.end()};
+}
 
 class Monkey {
 public:
@@ -79,6 +85,7 @@ private:
 };
 
 void CheckBalances() {
+    if (!GameManager::Client) return;  // not loaded yet
     const GameClient& client = *GameManager::Client;
     if (client.gold < 0) throw std::runtime_error("the gold is below 0");
     if (std::ranges::any_of(client.missiles_data, [](const auto& weapon) { return weapon.Ammo < 0; }))
@@ -92,9 +99,13 @@ const Verb monkeyVerb("monkey SECONDS: plays at random for that much game time, 
                           Monkey monkey(Driver::Given().Seed);
                           const float end = Time::Now() + args.Number(0),
                                       giveUp = Time::UnscaledNow() + 4 * args.Number(0);
-                          Driver::EveryFrame("monkey", [] {
+                          auto visited = std::make_shared<std::set<std::string>>(Visited());
+                          Driver::EveryFrame("monkey", [visited] {
                               CheckBalances();
-                              visited.insert({Probe::Call({"section"}), Probe::Call({"popup"})});
+                              const size_t before = visited->size();
+                              visited->insert({Probe::Call({"section"}), Probe::Call({"popup"})});
+                              if (visited->size() != before)
+                                  Driver::Remember("visited", Join({visited->begin(), visited->end()}, " "));
                           });
                           while (Time::Now() < end) {
                               if (Time::UnscaledNow() > giveUp) throw std::runtime_error("the game's time has stopped");
@@ -120,8 +131,7 @@ const Verb goHomeVerb("gohome: finds the way to the home screen by input alone",
     }
 });
 
-const Probe visitedProbe("visited: the sections and popups that the monkey has seen", [](const Args&) {
-    return Join({visited.begin(), visited.end()}, " ");
-});
+const Probe visitedProbe("visited: the sections and popups that the monkey has seen, across restarts too",
+                         [](const Args&) { return Driver::Recall("visited"); });
 
 }  // namespace

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <fstream>
 #include <iostream>
+#include <memory>
 
 #include "drive/Driver.h"
 #include "platform/core/Scenes.h"
@@ -90,6 +91,14 @@ const Verb rememberVerb("remember NAME PROBE: from here on {NAME} stands for the
 
 const Verb printVerb("print PROBE",
                      [](const Args& args) { std::cout << Join(args, " ") + ": " + Probe::Call(args) << std::endl; });
+
+const Verb traceVerb("trace PROBE: from now on prints it before every frame in which it differs", [](const Args& args) {
+    // The frames run a copy of this function, so what it saw last lives apart.
+    Driver::EveryFrame("trace " + Join(args, " "), [args, last = std::make_shared<std::string>()] {
+        if (std::string now = Probe::Call(args); now != *last)
+            std::cout << Join(args, " ") + ": " + (*last = std::move(now)) << std::endl;
+    });
+});
 
 const Probe sceneProbe("scene: the name of the scene loaded last", [](const Args&) { return Scenes::Current(); });
 const Probe timeProbe("time: real seconds since launch",
