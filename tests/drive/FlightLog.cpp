@@ -6,6 +6,7 @@
 #include "drive/Driver.h"
 #include "drive/Verbs.h"
 #include "game/MissionManager.h"
+#include "game/level/LevelManager.h"
 #include "platform/core/Text.h"
 #include "support/Mission.h"
 
@@ -50,7 +51,8 @@ void Watch(Log& log) {
     if (MissionManager::EnemyKilled > log.Kills) log.Kills = MissionManager::EnemyKilled, Write(log, "kill");
     if (MissionManager::WaveNo > log.Wave) log.Wave = MissionManager::WaveNo, Write(log, "wave");
     if (player.IsDead) {
-        Write(log, lost > player.MyProps.MaxHitpoint ? "crash" : "down");
+        const bool aground = player.Position().y <= LevelManager::Me->TerrainY(player.Position());
+        Write(log, aground ? "crash" : "down");
         log.Down = true;
     } else if (log.LastWave > 0 && log.Wave >= log.LastWave) {
         Write(log, "bail");
