@@ -1,5 +1,7 @@
 #include "drive/Autopilot.h"
 
+#include <random>
+
 #include "combat/AIForce.h"
 #include "combat/AbstractMissile.h"
 #include "combat/Player.h"
@@ -57,13 +59,19 @@ float SafeElevation(const Player& player, bool strafing) {
     return least;
 }
 
-void SteerTo(const Player& player, Vec3 toGoal, bool strafing) {
+/// How far the goal lies off the nose, in degrees of turn and of climb; the turn counts what the bank still brings.
+Vec2 Errors(const Player& player, Vec3 toGoal, bool strafing, bool anticipating) {
     const Vec3 forward = player.GetTransform().Forward();
     const float bank = DeltaAngle(0, player.Fighters->GetTransform().LocalEuler().z);
-    const float turn =
-        DeltaAngle(Heading(forward), Heading(toGoal)) + bank * TurnPerBank * (1 - 0.7f * player.DFCPercent);
+    const float coming = anticipating ? bank * TurnPerBank * (1 - 0.7f * player.DFCPercent) : 0;
+    const float turn = DeltaAngle(Heading(forward), Heading(toGoal)) + coming;
     const float climb = std::max(Elevation(toGoal), SafeElevation(player, strafing)) - Elevation(forward);
-    const Vec2 stick{turn / FullTurnError, climb / FullPitchError};
+    return {turn, climb};
+}
+
+void SteerTo(const Player& player, Vec3 toGoal, bool strafing) {
+    const Vec2 errors = Errors(player, toGoal, strafing, true);
+    const Vec2 stick{errors.x / FullTurnError, errors.y / FullPitchError};
     InputFeed::SetStick(glm::clamp(stick + glm::sign(stick) * StickSlack, -1.0f, 1.0f));
 }
 
@@ -113,6 +121,45 @@ void Autopilot::Fly(Weapons weapons) {
           .Flares = threatened,
           .Roll = threatened && !flaresReady,
           .Boost = target && (extending || distance > BoostBeyond)});
+}
+
+void Autopilot::FlyClumsily() {
+    // A newcomer on the keys: he sees where the enemy went a moment late, a key turns fully or not at all, so he
+    // overshoots; he holds the trigger whenever the enemy is roughly ahead and presses the missile button once the
+    // lock is made. He has not found the salvo yet, and never drops flares, rolls, opens the range or boosts.
+    constexpr float ReactionTime = 0.6f, KeyDeadBand = 6, SprayCone = 10;
+    static float lookAgainAt = 0;
+    static Vec2 keys{0};
+    if (GameManager::GameMode != GameMODE::Strike || !IsAlive(Player::Me)) return Release();
+    const Player& player = *Player::Me;
+    const AIForce* target = ChooseTarget(player);
+    const Vec3 toGoal = (target ? target->Position() : WorldUp * LevelManager::Me->MinAltitude) - player.Position();
+    if (Time::Now() >= lookAgainAt || Time::Now() < lookAgainAt - ReactionTime) {
+        lookAgainAt = Time::Now() + ReactionTime;
+        const Vec2 errors = Errors(player, toGoal, false, false);
+        keys = {std::abs(errors.x) > KeyDeadBand ? glm::sign(errors.x) : 0,
+                std::abs(errors.y) > KeyDeadBand ? glm::sign(errors.y) : 0};
+    }
+    InputFeed::SetStick(keys);
+    const float distance = Length(toGoal), offNose = Angle(toGoal, player.GetTransform().Forward());
+    const bool locked = target && target->LockTimePassed >= player.LockDuration;
+    Hold({.Gun = target && distance < GunRange && offNose < SprayCone, .Missile = locked});
+}
+
+void Autopilot::Wander() {
+    // Holds the trigger and drifts about at random, climbing only to clear the ground.
+    constexpr float LegTime = 2, MostTurn = 0.5f;
+    static std::mt19937 own(7);
+    static float turnAgainAt = 0, turn = 0;
+    if (GameManager::GameMode != GameMODE::Strike || !IsAlive(Player::Me)) return Release();
+    const Player& player = *Player::Me;
+    if (Time::Now() >= turnAgainAt || Time::Now() < turnAgainAt - LegTime) {
+        turnAgainAt = Time::Now() + LegTime;
+        turn = std::uniform_real_distribution(-MostTurn, MostTurn)(own);
+    }
+    const float climb = SafeElevation(player, false) - Elevation(player.GetTransform().Forward());
+    InputFeed::SetStick({turn, Clamp(climb / FullPitchError, -0.3f, 1.0f)});
+    Hold({.Gun = true});
 }
 
 void Autopilot::Release() {

@@ -12,6 +12,10 @@ enum class Weapons {
 
 /// Sets the stick and the buttons for the next frame.
 void Fly(Weapons weapons = Weapons::All);
+/// Flies as a newcomer would: late, on full keys, spraying the gun.
+void FlyClumsily();
+/// Holds the gun and drifts about.
+void Wander();
 /// Lets go of them.
 void Release();
 

@@ -33,17 +33,21 @@ const Verb fightVerb("fight OPERATION NUMBER [FIGHTER] [WAVE]: goes straight int
                          StartMission(plan);
                      });
 
-const Verb autopilotVerb("autopilot on|gun|missiles|chase|off: flies and fights by stick and buttons",
-                         [](const Args& args) {
-                             using enum Autopilot::Weapons;
-                             if (args.Text(0) == "off") {
-                                 Driver::EveryFrame("autopilot", {});
-                                 return Autopilot::Release();
-                             }
-                             const auto weapons = Choose<Autopilot::Weapons>(
-                                 {{"on", All}, {"gun", Gun}, {"missiles", Missiles}, {"chase", None}}, args.Text(0));
-                             Driver::EveryFrame("autopilot", [weapons] { Autopilot::Fly(weapons); });
-                         });
+const Verb autopilotVerb(
+    "autopilot on|gun|missiles|chase|clumsy|wander|off: flies and fights by stick and buttons; "
+    "clumsy flies as a newcomer on the keys would, wander only holds the gun",
+    [](const Args& args) {
+        using enum Autopilot::Weapons;
+        if (args.Text(0) == "off") {
+            Driver::EveryFrame("autopilot", {});
+            return Autopilot::Release();
+        }
+        if (args.Text(0) == "clumsy") return Driver::EveryFrame("autopilot", Autopilot::FlyClumsily);
+        if (args.Text(0) == "wander") return Driver::EveryFrame("autopilot", Autopilot::Wander);
+        const auto weapons = Choose<Autopilot::Weapons>(
+            {{"on", All}, {"gun", Gun}, {"missiles", Missiles}, {"chase", None}}, args.Text(0));
+        Driver::EveryFrame("autopilot", [weapons] { Autopilot::Fly(weapons); });
+    });
 
 float PlayersMissiles() {
     return static_cast<float>(std::ranges::count_if(World::FindWithTag(AbstractMissile::Tag), [](const Object* object) {

@@ -11,6 +11,7 @@
 #include "platform/core/Text.h"
 #include "platform/input/Input.h"
 #include "support/Mission.h"
+#include "ui/GUIManager.h"
 
 namespace {
 
@@ -22,8 +23,10 @@ int BestRivalScore() {
     return std::ranges::max(scores);
 }
 
-const Verb botMatchVerb("botmatch OPERATION: asks for a match, as the matchmaking popup does",
-                        [](const Args& args) { RealtimeManager::StartMatchMaking(args.Int(0)); });
+// The match starts only while its search is on screen, so the word opens the search as the mode chooser does.
+const Verb botMatchVerb("botmatch OPERATION: asks for a match through the matchmaking popup", [](const Args& args) {
+    GUIManager::ShowPopupMessage(POPUP::OnlineSearch, std::to_string(args.Int(0)));
+});
 
 const Verb respawnVerb("autorespawn: from now on takes each free respawn as soon as it is offered", [](const Args&) {
     Driver::EveryFrame("autorespawn", [] {
