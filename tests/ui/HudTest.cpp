@@ -79,7 +79,7 @@ TEST(Hud, TheGoalArrowPointsToTheEnemysSideAndSurvivesOneAtTheVeryCentre) {
     const auto& hud = *GUIFightingHUD::Me;
     AIAirForce& enemy = SpawnDecoy(FromPlayer({0, 0, -100}));
     RunFrames(2);
-    // With the fighter stopped and the camera square to the world and centred, the enemy projects onto the centre exactly.
+    // With the fighter stopped and the camera square to the world and unshifted, the enemy projects onto the centre.
     Player::Me->SetEnabled(false);
     Transform& camera = Player::Me->PlayerCamera->GetTransform();
     camera.GetObject().SetParent(nullptr);

@@ -33,10 +33,10 @@ public:
     Curve BlinkCurve;
     Curve curvNameScale, curvNameAlpha;                  ///< over the radar's range divided by the distance
     Handle<Sprite> texGoalIndic;                         ///< drawn pointing up
+    Handle<AudioSource> AudDirectBeep, AudNoDirectBeep;  ///< locked, and locking
     /// In the chase view, an arrow to an enemy behind keeps this many degrees either side of straight down free, where
     /// the player's own fighter is drawn.
     float GoalArrowClearBelow = 0;
-    Handle<AudioSource> AudDirectBeep, AudNoDirectBeep;  ///< locked, and locking
 
     // In fractions of the screen.
     Vec2 DFCGUIRelative{0};
