@@ -86,6 +86,8 @@ public:
     uint32_t CockpitCullMask = ~0u, ThrdPerCullMask = ~0u, FarCullMask = ~0u;
 
     float NormalFOV = 70, NormalCockpitFOV = 50, NormalFighterFOV = 40, FarCamOV = 20, FreeInspectorFOV = 50;
+    /// How far up the chase view's picture is moved, in fractions of the screen's height; the other views are centred.
+    float ChaseLensShift = 0;
     float TurretFOV = 0.9f, SecMissileFOV = 0.3f;  ///< factors while the gun fires, and at the peak of a salvo
     float OtherFOVLerp = 5, DFCFOVLerp = 5;
     float DFCFOV = 1, OtherFOV = 1;

@@ -46,6 +46,7 @@ void Player::SetCamView(CameraView view) {
 void Player::SwitchRig() {
     Camera& camera = *PlayerCamera;
     camera.SetActive(true);
+    camera.LensShift = camView_ == CameraView::ThirdPerson ? ChaseLensShift : 0;
     CockpitPlane->SetActive(camView_ == CameraView::Cockpit);
     if (WidgetStrike::Me) WidgetStrike::Me->CockpitAlighnment->GetObject().SetActive(camView_ == CameraView::Cockpit);
     FighterCamera->SetActive(camView_ == CameraView::ThirdPerson);

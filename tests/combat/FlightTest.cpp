@@ -185,8 +185,10 @@ TEST(EvasiveRoll, NeedsFullEnergyDropsTheLockAndEndsLevel) {
 TEST(PlayerCameras, RememberTheChosenViewForTheNextMission) {
     Player& player = TakeOff();
     EXPECT_EQ(Player::CamView(), View::ThirdPerson);
+    EXPECT_EQ(player.PlayerCamera->LensShift, player.ChaseLensShift);
     Player::SetCamView(View::Cockpit);
     EXPECT_TRUE(player.CockpitPlane->IsActive());
+    EXPECT_EQ(player.PlayerCamera->LensShift, 0) << "the cockpit's sight stays in the middle";
     EXPECT_FALSE(player.FighterCamera->IsActive());
     MissionManager::Me->EndMission(END_REASON::ToHangar, END_CAM::FarCamera, 0);
     RunSeconds(2);

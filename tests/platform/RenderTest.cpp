@@ -26,6 +26,9 @@ TEST(Camera, ProjectsToScreenPointsAndDepth) {
     EXPECT_LT(Distance(camera.WorldToScreen({15, 5, -10}), {640 + 360, 360 + 180, 10}), 0.01f);
     EXPECT_NEAR(camera.WorldToScreen({2, 0, 0}).z, -3, 1e-4f);
     EXPECT_TRUE(std::isfinite(camera.WorldToScreen({5, 0, 0}).x));
+    // A shifted lens moves the picture up without turning the view, so the depth stays.
+    camera.LensShift = 0.1f;
+    EXPECT_LT(Distance(camera.WorldToScreen({15, 5, -10}), {640 + 360, 360 + 180 + 72, 10}), 0.01f);
 }
 
 TEST(MeshFile, ComesBackWholeOrNotAtAll) {

@@ -16,6 +16,7 @@
 #include "ui/hud/effects/GUIHitEffect.h"
 #include "ui/hud/effects/GUIHitmanager.h"
 #include "ui/hud/effects/GUIKillItem.h"
+#include "ui/hud/targets/CrowdedLabels.h"
 #include "ui/hud/targets/GUIDFC.h"
 #include "ui/hud/targets/GUIFightingHUD.h"
 #include "ui/hud/targets/GUITarget.h"
@@ -78,12 +79,13 @@ TEST(Hud, TheGoalArrowPointsToTheEnemysSideAndSurvivesOneAtTheVeryCentre) {
     const auto& hud = *GUIFightingHUD::Me;
     AIAirForce& enemy = SpawnDecoy(FromPlayer({0, 0, -100}));
     RunFrames(2);
-    // With the fighter stopped and the camera square to the world, the enemy projects onto the centre exactly.
+    // With the fighter stopped and the camera square to the world and unshifted, the enemy projects onto the centre.
     Player::Me->SetEnabled(false);
     Transform& camera = Player::Me->PlayerCamera->GetTransform();
     camera.GetObject().SetParent(nullptr);
     camera.SetRotation(NoRotation);
     camera.SetPosition({0, 100, 0});
+    Player::Me->PlayerCamera->LensShift = 0;
     const auto settleWith = [&](Vec3 offset) {
         for (int frame = 0; frame < 90; ++frame) {
             enemy.GetTransform().SetPosition(camera.Position() + offset);
@@ -104,6 +106,49 @@ TEST(Hud, TheGoalArrowPointsToTheEnemysSideAndSurvivesOneAtTheVeryCentre) {
         EXPECT_GT(Dot(hud.texGoalIndic->GetTransform().Up(), Vec3(place - 0.5f, 0) * 4.0f), 0.99f);
         EXPECT_EQ(hud.texGoalIndic->Alpha, 1);
     }
+
+    // Straight down is where the chase view draws the player's own fighter: the arrow keeps to the side it was on.
+    const Vec2 below = (settleWith({0, -30, -100}) - 0.5f) * Screen::Size();
+    EXPECT_EQ(hud.texGoalIndic->Alpha, 1);
+    EXPECT_LT(below.y, 0);
+    EXPECT_NEAR(std::atan2(below.x, -below.y) * RadToDeg, hud.GoalArrowClearBelow, 1);
+}
+
+TEST(Hud, BunchedMarkersLeaveTheirLabelsToTheNearestAndTheLocked) {
+    Fly();
+    const auto& hud = *GUIFightingHUD::Me;
+    AIAirForce& nearest = SpawnDecoy(FromPlayer({0, 20, 200}));
+    AIAirForce& behindIt = SpawnDecoy(FromPlayer({2, 21, 206}));
+    SpawnDecoy(FromPlayer({-2, 22, 212}));
+    AIAirForce& apart = SpawnDecoy(FromPlayer({90, 20, 200}));
+    const auto markerOf = [&](const AIForce& unit) -> GUITarget& {
+        const auto& pool = MissionManager::Me->AIAirForces;
+        return *hud.iconAirTargets[std::ranges::find(pool, &unit) - pool.begin()];
+    };
+    const auto shows = [](Label& label) { return !label.Text.empty() && label.ShownAlpha() > 0; };
+    const auto expectNoneOverlap = [&] {
+        std::vector<Rect> shown;
+        for (const Handle<GUITarget>& marker : hud.iconAirTargets)
+            for (Label* label : {marker->lblDistant.Get(), marker->lblName.Get()})
+                if (marker->IsActive() && shows(*label)) shown.push_back(InkedRect(*label));
+        for (size_t a = 0; a < shown.size(); ++a)
+            for (size_t b = a + 1; b < shown.size(); ++b) EXPECT_TRUE(shown[a].Intersection(shown[b]).Empty());
+    };
+    RunFrames(2);
+    expectNoneOverlap();
+    for (const AIForce* unit : {&nearest, &apart}) {
+        EXPECT_TRUE(shows(*markerOf(*unit).lblDistant));
+        EXPECT_TRUE(shows(*markerOf(*unit).lblName));
+    }
+    EXPECT_FALSE(shows(*markerOf(behindIt).lblDistant));
+
+    // The locked one comes first, wherever it is.
+    Player::Me->SetEnabled(false);
+    Player::Me->LockedEnemy = &behindIt;
+    RunFrames(2);
+    expectNoneOverlap();
+    EXPECT_TRUE(shows(*markerOf(behindIt).lblDistant));
+    EXPECT_FALSE(shows(*markerOf(nearest).lblDistant));
 }
 
 TEST(Hud, TheRadarKeepsThePlayerInTheMiddleHeadingUp) {

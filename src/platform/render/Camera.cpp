@@ -25,6 +25,9 @@ Mat4 Camera::ViewMatrix() const {
 
 Mat4 Camera::ProjectionMatrix() const {
     const Vec2 size = Screen::Size();
-    return glm::perspectiveLH_NO(Clamp(FieldOfView, MinFieldOfView, MaxFieldOfView) * DegToRad, size.x / size.y, Near,
-                                 Far);
+    Mat4 projection = glm::perspectiveLH_NO(Clamp(FieldOfView, MinFieldOfView, MaxFieldOfView) * DegToRad,
+                                            size.x / size.y, Near, Far);
+    // Clip space spans two units of height, and its w is the depth.
+    projection[2][1] += 2 * LensShift;
+    return projection;
 }

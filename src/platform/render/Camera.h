@@ -12,6 +12,8 @@ public:
     uint32_t CullingMask = ~0u;  ///< one bit for each `Object::Layer` that it draws
     float FieldOfView = 60;      ///< vertical
     float Near = 0.3f, Far = 3000;
+    /// Moves the picture up by this fraction of the screen's height without turning the view, as a shifted lens does.
+    float LensShift = 0;
     ClearMode Clear = ClearMode::Sky;
     Color Background{0, 0, 0, 1};
     /// Layers that are also drawn upside down below the height 0, for a blended floor there to show as its reflection.

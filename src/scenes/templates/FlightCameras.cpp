@@ -18,6 +18,7 @@ namespace {
 
 constexpr uint32_t Outdoors = ~Layers::Mask(Layers::Cockpit);
 constexpr float ChaseFOV = 56;
+constexpr float ChaseLensShift = 0.1f;
 constexpr float FlightDepth = 0, FighterDepth = 1, CinematicDepth = 2, FailSafeDepth = -10;
 
 Curve Waver(float first, float second) {
@@ -110,6 +111,7 @@ void AddFlightCameras(Player& player) {
     player.FarCullMask = Outdoors;
     // Both cameras see alike, so that a missile does not jump when it passes from the one to the other.
     player.NormalFOV = player.NormalFighterFOV = closeUp.FieldOfView = ChaseFOV;
+    player.ChaseLensShift = closeUp.LensShift = ChaseLensShift;
     player.FarCamOV = 30;
     player.SecMissileFOV = 0.85f;
     player.DFCFOVLerp = 2;

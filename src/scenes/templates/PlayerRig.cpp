@@ -29,7 +29,7 @@ std::vector<Handle<T>> Handles(const std::vector<T*>& pointers) {
 void AddSeats(PlayerFighter& rig, const FighterModel& model) {
     // The model's seats suit a narrower view than the chase camera's, so they move in; less so for
     // the chase assist, which zooms.
-    const Vec3 cruising{0.75f, 0.94f, 0.77f}, chasing{0.62f, 1.05f, 1}, watching{0.9f, 2.6f, 0.68f};
+    const Vec3 cruising{0.75f, 1.38f, 0.85f}, chasing{0.62f, 1.05f, 1}, watching{0.9f, 2.6f, 0.68f};
     const auto seat = [&](const char* name, Vec3 place) -> Transform& {
         return rig.GetObject().AddChild(name, place).GetTransform();
     };

@@ -95,6 +95,7 @@ void AddTargeting(Widget& layer, WidgetStrike& screen, Label& salvoReady) {
 
     hud.texGoalIndic = AddSprite(layer, "Goal Arrow", "hud_arrow", Around(Spot::Center, Vec2(56)), Hostile);
     hud.texGoalIndic->Alpha = 0;
+    hud.GoalArrowClearBelow = 60;
     hud.lblSecondaryReady = salvoReady;
 
     hud.SampleAirTarget = Marker("hud_target_air");

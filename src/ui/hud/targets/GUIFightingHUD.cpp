@@ -97,6 +97,15 @@ void GUIFightingHUD::PlaceChaseRing() {
     }
 }
 
+Vec2 GUIFightingHUD::ClearOfFighter(Vec2 offset) const {
+    const Vec2 pixels = offset * Screen::Size();
+    const float fromBelow = std::atan2(pixels.x, -pixels.y) * RadToDeg;
+    if (std::abs(fromBelow) >= GoalArrowClearBelow) return offset;
+    // It stays on the side where it already is, so that it does not swing across the fighter.
+    const float turned = (IndicPos.x >= Spot::Center.x ? GoalArrowClearBelow : -GoalArrowClearBelow) * DegToRad;
+    return Vec2(std::sin(turned), -std::cos(turned)) / Screen::Size();
+}
+
 void GUIFightingHUD::PointGoalArrow() {
     if (MissionManager::IsOnlineOperation() || MissionManager::RemainingEnemies() == 0) {
         texGoalIndic->Alpha = 0;
@@ -108,8 +117,9 @@ void GUIFightingHUD::PointGoalArrow() {
     const Vec3 seen = Project(enemy->DrawnPosition());
     const bool behind = seen.z < 0;
     // What is behind the camera projects mirrored about the middle of the screen.
-    const Vec2 offset = (Vec2(seen) - Spot::Center) * (behind ? -1.0f : 1.0f);
+    Vec2 offset = (Vec2(seen) - Spot::Center) * (behind ? -1.0f : 1.0f);
     const float distance = Length(offset);
+    if (behind && Player::CamView() == Player::CameraView::ThirdPerson) offset = ClearOfFighter(offset);
     const Vec2 wanted = Spot::Center + Normalized(offset) * (behind ? ArrowReach : std::min(distance, ArrowReach));
     IndicPos = Lerp(IndicPos, wanted, Time::Delta() * ArrowRate);
     PlaceAtFractions(*texGoalIndic, IndicPos);

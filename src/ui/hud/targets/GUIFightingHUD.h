@@ -34,6 +34,9 @@ public:
     Curve curvNameScale, curvNameAlpha;                  ///< over the radar's range divided by the distance
     Handle<Sprite> texGoalIndic;                         ///< drawn pointing up
     Handle<AudioSource> AudDirectBeep, AudNoDirectBeep;  ///< locked, and locking
+    /// In the chase view, an arrow to an enemy behind keeps this many degrees either side of straight down free, where
+    /// the player's own fighter is drawn.
+    float GoalArrowClearBelow = 0;
 
     // In fractions of the screen.
     Vec2 DFCGUIRelative{0};
@@ -55,9 +58,13 @@ private:
     void PlaceMarkers();
     void PlaceMarker(GUITarget& marker, AIForce& unit, const Transform& body);
     void ColorMarker(GUITarget& marker, const AIForce& unit, float distance);
+    /// Where markers bunch, only the foremost of them keep the labels that would overlap.
+    void ThinCrowdedLabels();
     void SoundLockTones();
     void PlaceChaseRing();
     void PointGoalArrow();
+    /// A direction from the middle of the screen, in fractions, turned out of the sector kept free below.
+    Vec2 ClearOfFighter(Vec2 offset) const;
 
     bool directBeep_ = false, noDirectBeep_ = false;
 };

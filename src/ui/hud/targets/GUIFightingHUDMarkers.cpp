@@ -7,6 +7,7 @@
 #include "game/MissionManager.h"
 #include "platform/core/Text.h"
 #include "ui/hud/ScreenFractions.h"
+#include "ui/hud/targets/CrowdedLabels.h"
 #include "ui/hud/targets/GUIFightingHUD.h"
 #include "ui/hud/targets/GUITarget.h"
 
@@ -39,6 +40,25 @@ void GUIFightingHUD::PlaceMarkers() {
         else
             iconGroundTargets[slot]->SetActive(false);
     }
+    ThinCrowdedLabels();
+}
+
+void GUIFightingHUD::ThinCrowdedLabels() {
+    std::array<GUITarget*, GameManager::MaxAIAirCount + GameManager::MaxAIGroundCount> shown;
+    size_t count = 0;
+    for (auto* markers : {&iconAirTargets, &iconGroundTargets})
+        for (Handle<GUITarget>& marker : *markers)
+            if (marker->IsActive() && FractionsOf(*marker->wdgMe) != OffScreen) shown[count++] = marker;
+    std::sort(shown.begin(), shown.begin() + count,
+              [](const GUITarget* a, const GUITarget* b) { return a->Precedence < b->Precedence; });
+
+    // A marker's distance goes before its name, and both before those of the markers behind it.
+    std::array<Label*, shown.size() * 2> labels;
+    for (size_t index = 0; index < count; ++index) {
+        labels[index * 2] = shown[index]->lblDistant;
+        labels[index * 2 + 1] = shown[index]->lblName;
+    }
+    HideCrowdedLabels(std::span(labels.data(), count * 2));
 }
 
 void GUIFightingHUD::PlaceMarker(GUITarget& marker, AIForce& unit, const Transform& body) {
@@ -53,6 +73,8 @@ void GUIFightingHUD::PlaceMarker(GUITarget& marker, AIForce& unit, const Transfo
     PlaceAtFractions(*marker.wdgMe, seen);
     marker.prgsHealth->SetValue(unit.Hitpoint / unit.MyProps.MaxHitpoint);
     const float distance = Distance(player.Position(), unit.Position());
+    const AIForce* locked = player.LockedEnemy;
+    marker.Precedence = locked == &unit ? -1 : distance;
     marker.lblDistant->Text = Dist2string(distance);
     marker.lblName->Text = unit.MyPilot->Name;
 

@@ -12,6 +12,8 @@ public:
     Handle<GUIIconLock> effLock;
     Handle<Label> lblDistant, lblName;
     Handle<ProgressBar> prgsHealth;
+    /// Set at each placement: when labels crowd, the lower keeps its own. The locked unit comes first, then the nearer.
+    float Precedence = 0;
 
     void Initialize() {
         wdgMe = GetComponent<Widget>();
