@@ -1,6 +1,7 @@
 #include "scenes/gui/operations/OperationScreens.h"
 
 #include "game/MissionManager.h"
+#include "platform/audio/AudioSource.h"
 #include "scenes/gui/GuiScene.h"
 #include "scenes/gui/kit/Flourishes.h"
 #include "ui/common/GUIMovRotScal.h"
@@ -142,6 +143,7 @@ void AddOnlineSearch(GuiScene& gui) {
     AddLabelIcon(AddLabel(sign, "Text", "%operations_connecting%", TextStyle::Heading, Placement::Fill(Gap, 4, Gap, 4)),
                  "icon_jet", Amber);
     screen.objConnecting = sign.GetObject();
+    screen.FoundSound = screen.GetObject().Add<AudioSource>("match_found");
 
     screen.colActive = Amber;
     screen.colDeactive = Line;
