@@ -110,6 +110,8 @@ void AddMap(GuiScene& gui) {
     gui.Manager.Endless = screen;
     screen.MissionSound = screen.GetObject().Add<AudioSource>("ui_select", 1.0f);
     AddChart(gui, screen);
+    // Mirrored with the screen, so that it leaves out the list on either side.
+    screen.ClearArea = AddGroup(screen, "Clear Area", Placement::Fill(ListWidth + Gap, Gap, Gap, HeaderHeight));
 
     Sprite& panel =
         AddPanel(AddLeftContainer(screen, ListWidth), "Missions", Placement::Fill(Gap, Gap, 0, HeaderHeight));
