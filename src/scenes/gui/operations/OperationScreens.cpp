@@ -138,8 +138,8 @@ void AddOnlineSearch(GuiScene& gui) {
     AddLabel(art, "Searching", "%operations_searching%", TextStyle::Heading, Placement::BottomRow(Gap, 48, 88),
              Align::Left);
     // A found match takes the place of the search, spinner and all: the two must not be read at once.
-    Sprite& sign = AddPanel(art, "Connecting", Placement::BottomRow(Gap - 8, Touch, Margin - 8), PanelStyle::Selected);
-    AddPanel(sign, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Rgb(0x172538);
+    Sprite& sign =
+        AddSolidPanel(art, "Connecting", Placement::BottomRow(Gap - 8, Touch, Margin - 8), PanelStyle::Selected);
     AddLabelIcon(AddLabel(sign, "Text", "%operations_connecting%", TextStyle::Heading, Placement::Fill(Gap, 4, Gap, 4)),
                  "icon_jet", Amber);
     screen.objConnecting = sign.GetObject();
