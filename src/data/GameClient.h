@@ -43,6 +43,10 @@ public:
     std::array<ClientFighter, 60> fighters_data;
     std::array<ClientMissile, 100> missiles_data;
 
+    /// The rounds in store for a weapon.
+    int& AmmoOf(int weapon) { return missiles_data.at(weapon).Ammo; }
+    int AmmoOf(int weapon) const { return missiles_data.at(weapon).Ammo; }
+
     /// Every field under its own name.
     ValueMap MongoClient;
 

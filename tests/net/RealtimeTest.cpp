@@ -5,6 +5,7 @@
 #include "data/GameClient.h"
 #include "net/RealtimeManager.h"
 #include "net/ServerManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/Text.h"
 #include "platform/services/Json.h"
 #include "platform/services/socketio/SocketIOClient.h"
@@ -128,6 +129,7 @@ TEST_F(MatchServer, TheHostFillsTheBotsAndItsAnnouncementStartsTheMatch) {
     EXPECT_FALSE(MatchInfo::IamHost);
     EXPECT_EQ(RealtimeManager::MatchInfo::OperationUID, 3);
     EXPECT_TRUE(WidgetOnlineSearch::Me->objConnecting->IsActive());
+    EXPECT_TRUE(WidgetOnlineSearch::Me->FoundSound->IsPlaying());
 
     // No game server runs, so there are no opponents to copy.
     Deliver("requestMatch", proposal("ours", GameClient::MainId()));

@@ -8,6 +8,8 @@
 #include "game/MissionManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Screen.h"
+#include "platform/core/Text.h"
+#include "platform/services/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
@@ -179,6 +181,53 @@ TEST(EndlessMap, BeaconsShineOnlyOverASettledMapThatNoCardCovers) {
     RunSeconds(Settle);
     EXPECT_EQ(lit(), dark);
 }
+
+struct Shape {
+    glm::ivec2 Size;
+    const char* Language;
+};
+
+void PrintTo(const Shape& shape, std::ostream* out) {
+    *out << shape.Size.x << "x" << shape.Size.y << " " << shape.Language;
+}
+
+class FirstMapView : public testing::TestWithParam<Shape> {};
+
+// A newcomer sees the north unhidden; later, the open missions stand whole between the list and the header.
+TEST_P(FirstMapView, ShowsTheOpenMissionsWholeAndLeavesTheNorthClearOfTheHeader) {
+    Screen::SetDeviceSize(GetParam().Size);
+    Settings::SetString("override_lang", GetParam().Language);
+    const auto within = [](const Rect& inner, const Rect& outer) {
+        return glm::all(glm::greaterThanEqual(inner.Min, outer.Min - 0.1f)) &&
+               glm::all(glm::lessThanEqual(inner.Max, outer.Max + 0.1f));
+    };
+    BootToHangar([](GameClient& client) { client.score = 0; });
+    for (const int score : {0, 1500}) {
+        SCOPED_TRACE(score);
+        GameManager::Client->score = score;
+        GUIManager::GoToSection(SECTION::SelectMissionEndless);
+        ASSERT_TRUE(RunUntil([] { return Map().ShowPercent > 0; }));
+        const Rect clear = Map().ClearArea->ScreenRect();
+        for (const auto& icon : Map().MissionIcons) {
+            const Rect box = icon->ScreenBox();
+            if (icon->EnoughScore) {
+                EXPECT_TRUE(within(box, clear)) << "mission " << icon->MissionNo;
+            }
+            if (score == 0) {
+                EXPECT_TRUE(box.Max.y <= clear.Max.y || box.Min.y >= Screen::Size().y) << "mission " << icon->MissionNo;
+            }
+        }
+        GUIManager::GoToSection(SECTION::Home);
+        RunSeconds(Settle);
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(ShapesAndDirections, FirstMapView,
+                         testing::Values(Shape{{1280, 720}, "en"}, Shape{{960, 720}, "en"}, Shape{{1680, 720}, "en"},
+                                         Shape{{1280, 720}, "fa"}, Shape{{1680, 720}, "ar"}),
+                         [](const testing::TestParamInfo<Shape>& shape) {
+                             return Format("{0}x{1}{2}", shape.param.Size.x, shape.param.Size.y, shape.param.Language);
+                         });
 
 TEST(MissionCard, ThePriceTurnsBelowTheCostAndTheFlightLoadsItsMission) {
     constexpr int Mission = 3;

@@ -95,13 +95,13 @@ void AddFrameRate(GuiScene& gui) {
 }
 
 void AddToast(GuiScene& gui) {
+    constexpr float ToastWidth = 860;
     auto& toast = GuiScene::AddScreenObject(gui.Overlays, "Toast").Add<WidgetToast>();
     gui.Manager.ToastScreen = toast;
-    Widget& center = AddCenterContainer(toast, {Spot::Top, {0, -TopBarHeight - Gap}, {1120, 84}});
-    AddSprite(center, "Band", "fade_sides", Placement::Fill(), Rgb(0x101C2C, 0.97f));
-    AddDivider(center, Placement::Row(0, 2), Amber);
-    AddDivider(center, Placement::BottomRow(0, 2), Amber);
-    toast.lblMainText = AddParagraph(center, "Message", "", Placement::Fill(180, 8, 180, 8));
+    Widget& center = AddCenterContainer(toast, {Spot::Top, {0, -TopBarHeight - Gap}, {ToastWidth, 84}});
+    // It lies over titles and names of every screen, which must not read through it.
+    AddSolidPanel(center, "Panel", Placement::Fill(), PanelStyle::Selected);
+    toast.lblMainText = AddParagraph(center, "Message", "", Placement::Fill(Margin, 8, Margin, 8));
     toast.lblMainText->FontName = "bold";
 
     // A toast asked for one second is readable for about a second and a half.

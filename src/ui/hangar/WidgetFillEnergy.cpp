@@ -9,7 +9,7 @@
 #include "net/TarvikAnalytics.h"
 #include "ui/GUIManager.h"
 #include "ui/common/PriceLabel.h"
-#include "ui/hangar/Purchases.h"
+#include "ui/common/Purchases.h"
 
 void WidgetFillEnergy::SetData(const std::string& serializedData) {
     MenuWidget::SetData(serializedData);

@@ -22,8 +22,6 @@ constexpr float TopHealth = 6000, TopSpeed = 210, TopRadar = 3;
 constexpr float StripGlideRate = 10, IdleSelectorScale = 0.7f;
 constexpr int Minute = 60, Hour = 3600;
 
-int AmmoOf(int weapon) { return GameManager::Client->missiles_data.at(weapon).Ammo; }
-
 void ShowFigure(Label& label, ProgressBar& bar, float value, float top) {
     label.Text = Format("{0:N0}", value);
     bar.SetValue(value / top);
@@ -72,8 +70,8 @@ void WidgetHome::ShowLoadout() {
     Slot1->ShowWeapon(client.missile_slot_1);
     Slot2->ShowWeapon(client.missile_slot_2);
     Slot3->ShowWeapon(client.missile_slot_3);
-    lblAntiMissile->Text = Format("{0:N0}", AmmoOf(GameManager::AntiMissileID));
-    lblSupport->Text = Format("{0:N0}", AmmoOf(GameManager::SupportID));
+    lblAntiMissile->Text = Format("{0:N0}", GameManager::Client->AmmoOf(GameManager::AntiMissileID));
+    lblSupport->Text = Format("{0:N0}", GameManager::Client->AmmoOf(GameManager::SupportID));
 }
 
 void WidgetHome::ShowFighter() {

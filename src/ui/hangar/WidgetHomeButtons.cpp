@@ -12,8 +12,8 @@
 #include "platform/audio/Audio.h"
 #include "platform/core/Text.h"
 #include "ui/GUIManager.h"
+#include "ui/common/Purchases.h"
 #include "ui/hangar/GUITop.h"
-#include "ui/hangar/Purchases.h"
 #include "ui/hangar/WidgetHome.h"
 #include "ui/rewards/WidgetWheelOfFortune.h"
 

@@ -5,7 +5,7 @@
 #include "net/PacketManager.h"
 #include "ui/GUIManager.h"
 #include "ui/common/PriceLabel.h"
-#include "ui/hangar/Purchases.h"
+#include "ui/common/Purchases.h"
 
 void WidgetUnlockSooner::SetData(const std::string& serializedData) {
     MenuWidget::SetData(serializedData);

@@ -24,3 +24,8 @@ void GUIMissionIcon::SetSelected(bool selected) {
     const Vec2 position = MapPosition();
     GUIManager::ShowPopupMessage(POPUP::EndlessInfo, Format("{0}#{1}#{2}", MissionNo, position.x, position.y));
 }
+
+Rect GUIMissionIcon::ScreenBox() {
+    Widget& plate = *lblName->GetObject().Parent()->Get<Widget>();
+    return sprDot->ScreenRect().Union(plate.ScreenRect());
+}

@@ -20,6 +20,8 @@ public:
     void SetSelected(bool selected);
     /// From the centre of the map.
     Vec2 MapPosition() const { return Vec2(GetTransform().LocalPosition()); }
+    /// Around the marker and its name, in screen points.
+    Rect ScreenBox();
 
 private:
     void OnWake() override;

@@ -8,7 +8,7 @@
 #include "platform/widgets/ProgressBar.h"
 #include "ui/GUIManager.h"
 #include "ui/common/PriceLabel.h"
-#include "ui/hangar/Purchases.h"
+#include "ui/common/Purchases.h"
 #include "ui/map/GUIMissionButton.h"
 #include "ui/map/GUIMissionIndicator.h"
 #include "ui/map/MissionAccess.h"

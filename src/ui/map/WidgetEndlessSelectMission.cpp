@@ -9,6 +9,7 @@
 #include "platform/widgets/Label.h"
 #include "ui/GUIManager.h"
 #include "ui/hangar/GUITop.h"
+#include "ui/map/FirstView.h"
 #include "ui/map/GUIMissionButton.h"
 #include "ui/map/GUIMissionIcon.h"
 #include "ui/map/GUIMissionIndicator.h"
@@ -25,6 +26,7 @@ void WidgetEndlessSelectMission::SetData(const std::string& serializedData) {
     for (int i = 0; i < std::ssize(MissionIcons); ++i) MissionIcons[i]->Initialize(i);
     for (int i = 0; i < std::ssize(MissionButtons); ++i) MissionButtons[i]->Initialize(i);
     ClearSelection();
+    FrameOpenMissions();
     GUIManager::Me->TopWidget->SetActive(false);
     RealtimeManager::Disconnect();
 }
@@ -61,6 +63,25 @@ void WidgetEndlessSelectMission::ShowEffects(bool show) {
 
 Vec2 WidgetEndlessSelectMission::MapAnchor() const { return {IranMap->Left.Relative, IranMap->Bottom.Relative}; }
 
+void WidgetEndlessSelectMission::SetMapAnchor(Vec2 anchor) {
+    IranMap->Left.Relative = IranMap->Right.Relative = anchor.x;
+    IranMap->Bottom.Relative = IranMap->Top.Relative = anchor.y;
+}
+
+void WidgetEndlessSelectMission::FrameOpenMissions() {
+    std::vector<SiteBox> sites;
+    for (const auto& icon : MissionIcons) sites.push_back({icon->ScreenBox(), icon->EnoughScore});
+
+    // The anchors that keep the map within its drag limits, as moves in screen points.
+    const Vec2 frame = BackContainer->Size(), map = IranMap->Size();
+    const Vec2 swing = glm::max((map - frame) / 2.0f - LeastOverhang, 0.0f) / frame;
+    const Vec2 toPoints = Screen::Size(), from = MapAnchor();
+    const Rect reach{(0.5f - swing - from) * toPoints, (0.5f + swing - from) * toPoints};
+
+    const ViewRoom room{BackContainer->ScreenRect(), ClearArea->ScreenRect(), reach};
+    SetMapAnchor(from + FirstViewShift(sites, room) / toPoints);
+}
+
 void WidgetEndlessSelectMission::MoveIranMap(Vec2 delta) {
     const Vec2 frame = BackContainer->Size(), map = IranMap->Size();
     const auto overhang = [&](Vec2 anchor) { return (map - frame) / 2.0f - glm::abs(anchor - 0.5f) * frame; };
@@ -70,8 +91,7 @@ void WidgetEndlessSelectMission::MoveIranMap(Vec2 delta) {
     const Vec2 least = glm::min(overhang(from), Vec2(LeastOverhang));
     if (overhang(to).x < least.x) to.x = from.x;
     if (overhang(to).y < least.y) to.y = from.y;
-    IranMap->Left.Relative = IranMap->Right.Relative = to.x;
-    IranMap->Bottom.Relative = IranMap->Top.Relative = to.y;
+    SetMapAnchor(to);
 }
 
 void WidgetEndlessSelectMission::User_Taped(Vec2 screenPos) {

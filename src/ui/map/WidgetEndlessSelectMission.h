@@ -15,6 +15,7 @@ public:
     Handle<Label> lblWaveNo;
     Handle<Widget> IranMap;        ///< pinned by its centre to a fraction of `BackContainer`
     Handle<Widget> BackContainer;  ///< covers the screen
+    Handle<Widget> ClearArea;      ///< where neither the list nor the header covers the map
     std::vector<Handle<GUIMissionIcon>> MissionIcons;
     std::vector<Handle<GUIMissionButton>> MissionButtons;
     Handle<GUIMissionIndicator> MissionIndicator;
@@ -35,4 +36,7 @@ public:
 private:
     void OnScreenFrame() override;
     Vec2 MapAnchor() const;
+    void SetMapAnchor(Vec2 anchor);
+    /// Brings the open missions into the clear part of the screen.
+    void FrameOpenMissions();
 };

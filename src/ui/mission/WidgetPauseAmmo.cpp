@@ -9,8 +9,8 @@
 #include "platform/widgets/Slider.h"
 #include "ui/GUIManager.h"
 #include "ui/common/PriceLabel.h"
+#include "ui/common/Purchases.h"
 #include "ui/common/WeaponSprite.h"
-#include "ui/hangar/Purchases.h"
 
 namespace {
 

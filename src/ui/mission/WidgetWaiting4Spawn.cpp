@@ -8,7 +8,7 @@
 #include "platform/widgets/Button.h"
 #include "ui/GUIManager.h"
 #include "ui/common/PriceLabel.h"
-#include "ui/hangar/Purchases.h"
+#include "ui/common/Purchases.h"
 
 namespace {
 

@@ -2,6 +2,7 @@
 
 #include "data/CommonDB.h"
 #include "net/RealtimeManager.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/common/GUIWaiting.h"
@@ -15,6 +16,8 @@ constexpr float SecondsPerPlane = 0.12f;
 
 void WidgetOnlineSearch::SetConnecting(bool connecting) {
     if (!Me) return;
+    // The channel may report the same match more than once; the sign comes up, and sounds, only once.
+    if (connecting && !Me->objConnecting->IsSwitchedOn()) Me->FoundSound->Play();
     Me->objConnecting->SetActive(connecting);
     Me->waiting->Rotating = !connecting;
 }

@@ -2,6 +2,7 @@
 
 #include "ui/MenuWidget.h"
 
+class AudioSource;
 class GUIWaiting;
 class Label;
 class Sprite;
@@ -15,6 +16,7 @@ public:
     Handle<Sprite> sprOperation;
     std::vector<std::string> OperationPictures;  ///< by operation
     Handle<Object> objConnecting;
+    Handle<AudioSource> FoundSound;  ///< heard as the found sign comes up
     Handle<GUIWaiting> waiting;
     std::vector<Handle<Sprite>> Planes;  ///< a running light
     Color colActive = White, colDeactive = White;

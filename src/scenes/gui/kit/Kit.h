@@ -39,6 +39,8 @@ Sprite& AddBackdrop(Parent screen, float darkness = 0.72f);
 Widget& AddGroup(Parent parent, std::string name, const Placement& place = Placement::Fill());
 Sprite& AddPanel(Parent parent, std::string name, const Placement& place, PanelStyle style = PanelStyle::Glass);
 void Restyle(Sprite& panel, PanelStyle style);
+/// A panel on a solid slate ground, for what must read cleanly whatever lies behind it.
+Sprite& AddSolidPanel(Parent parent, std::string name, const Placement& place, PanelStyle style = PanelStyle::Card);
 /// A sprite stretched over its place: "solid", "fade_up", "fade_down", "fade_right", "fade_sides", "glow", "disc".
 Sprite& AddSprite(Parent parent, std::string name, std::string sprite, const Placement& place, Color tint = White);
 /// A sprite kept in proportion, and never mirrored.

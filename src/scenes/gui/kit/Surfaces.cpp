@@ -46,6 +46,14 @@ Sprite& AddPanel(Parent parent, std::string name, const Placement& place, PanelS
     return panel;
 }
 
+Sprite& AddSolidPanel(Parent parent, std::string name, const Placement& place, PanelStyle style) {
+    // Glass lets titles and names behind it show through; the ground stops inside the rim, so the cut corners stay.
+    constexpr float InsideRim = 2;
+    Sprite& panel = AddPanel(parent, std::move(name), place, style);
+    AddPanel(panel, "Ground", Placement::Fill(InsideRim), PanelStyle::Flat).Tint = Theme::Slate;
+    return panel;
+}
+
 void Restyle(Sprite& panel, PanelStyle style) {
     constexpr const char* Faces[] = {"panel_glass",    "panel_card",  "panel_well",
                                      "panel_selected", "panel_white", "panel_outline"};

@@ -13,6 +13,7 @@ inline const Color Text = Rgb(0xEEF5FB);
 inline const Color Muted = Rgb(0x9DB4C8);  ///< captions, and what is switched off
 inline const Color Ink = Rgb(0x1F1503);    ///< text on amber
 inline const Color Night = Rgb(0x070C14);  ///< the darkest ground
+inline const Color Slate = Rgb(0x172538);  ///< the ground of solid panels
 inline const Color Line = Rgb(0x6F95B5, 0.4f);
 
 inline constexpr float Margin = 24;  ///< to the screen's edge, and inside panels

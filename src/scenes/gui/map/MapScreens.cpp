@@ -110,6 +110,8 @@ void AddMap(GuiScene& gui) {
     gui.Manager.Endless = screen;
     screen.MissionSound = screen.GetObject().Add<AudioSource>("ui_select", 1.0f);
     AddChart(gui, screen);
+    // Mirrored with the screen, so that it leaves out the list on either side.
+    screen.ClearArea = AddGroup(screen, "Clear Area", Placement::Fill(ListWidth + Gap, Gap, Gap, HeaderHeight));
 
     Sprite& panel =
         AddPanel(AddLeftContainer(screen, ListWidth), "Missions", Placement::Fill(Gap, Gap, 0, HeaderHeight));
@@ -161,11 +163,10 @@ void AddCard(GuiScene& gui) {
     screen.ClearArea = AddGroup(
         screen, "Clear Area", Placement::Fill(ListWidth + Room, Room, CardWidth + Margin + Room, HeaderHeight + Room));
 
-    Sprite& card = AddPanel(AddRightContainer(screen, CardWidth + Margin), "Card",
-                            {Spot::Left, {0, -36}, {CardWidth, 600}}, PanelStyle::Card);
+    // Solid, or the names on the map would show through.
+    Sprite& card = AddSolidPanel(AddRightContainer(screen, CardWidth + Margin), "Card",
+                                 {Spot::Left, {0, -36}, {CardWidth, 600}}, PanelStyle::Card);
     card.Touchable = true;
-    // The panel alone would let the names on the map show through.
-    AddPanel(card, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Rgb(0x172538);
     screen.lblOperationName = AddLabel(card, "Mission Name", "", TextStyle::Title,
                                        {{0, Margin}, {1, -70}, {1, -Touch - Gap}, {1, -10}}, Align::Left);
     BindKeys(AddIconButton(

@@ -1,6 +1,7 @@
 #include "scenes/gui/operations/OperationScreens.h"
 
 #include "game/MissionManager.h"
+#include "platform/audio/AudioSource.h"
 #include "scenes/gui/GuiScene.h"
 #include "scenes/gui/kit/Flourishes.h"
 #include "ui/common/GUIMovRotScal.h"
@@ -137,11 +138,12 @@ void AddOnlineSearch(GuiScene& gui) {
     AddLabel(art, "Searching", "%operations_searching%", TextStyle::Heading, Placement::BottomRow(Gap, 48, 88),
              Align::Left);
     // A found match takes the place of the search, spinner and all: the two must not be read at once.
-    Sprite& sign = AddPanel(art, "Connecting", Placement::BottomRow(Gap - 8, Touch, Margin - 8), PanelStyle::Selected);
-    AddPanel(sign, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Rgb(0x172538);
+    Sprite& sign =
+        AddSolidPanel(art, "Connecting", Placement::BottomRow(Gap - 8, Touch, Margin - 8), PanelStyle::Selected);
     AddLabelIcon(AddLabel(sign, "Text", "%operations_connecting%", TextStyle::Heading, Placement::Fill(Gap, 4, Gap, 4)),
                  "icon_jet", Amber);
     screen.objConnecting = sign.GetObject();
+    screen.FoundSound = screen.GetObject().Add<AudioSource>("match_found");
 
     screen.colActive = Amber;
     screen.colDeactive = Line;

@@ -1,4 +1,4 @@
-#include "ui/hangar/Purchases.h"
+#include "ui/common/Purchases.h"
 
 #include "net/Toast.h"
 #include "platform/audio/Audio.h"
