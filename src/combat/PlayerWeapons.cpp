@@ -26,7 +26,7 @@ constexpr float FlareDelays[] = {0, 0.2f, 0.4f, 0.6f};
 /// The share of the reload for which a hardpoint stays bare.
 constexpr float BareHardpoint = 0.5f;
 
-int& Ammo(int weapon) { return GameManager::Client->missiles_data.at(weapon).Ammo; }
+int& Ammo(int weapon) { return GameManager::Client->AmmoOf(weapon); }
 
 void ShowStock() {
     if (WidgetStrike::Me) WidgetStrike::Me->UpdateGUIInfo();

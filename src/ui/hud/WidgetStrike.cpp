@@ -30,8 +30,6 @@ constexpr int SumOfSides = 4;
 
 std::string Grouped(FormatArg number) { return FormatList("{0:N0}", {number}); }
 
-int AmmoOf(int weapon) { return GameManager::Client->missiles_data.at(weapon).Ammo; }
-
 float StillToWait(float timer, float interval) { return 1 - std::min(1.0f, timer / interval); }
 
 int KillsOf(int team) {
@@ -93,8 +91,8 @@ void WidgetStrike::UpdateGUIInfo() {
     Slot1->ShowWeapon(Player::Slot1UID);
     Slot2->ShowWeapon(Player::Slot2UID);
     Slot3->ShowWeapon(Player::Slot3UID);
-    lblAntiMissileCnt->Text = std::to_string(AmmoOf(GameManager::AntiMissileID));
-    lblSupportCnt->Text = std::to_string(AmmoOf(GameManager::SupportID));
+    lblAntiMissileCnt->Text = std::to_string(GameManager::Client->AmmoOf(GameManager::AntiMissileID));
+    lblSupportCnt->Text = std::to_string(GameManager::Client->AmmoOf(GameManager::SupportID));
 
     if (MissionManager::IsOfflineOperation()) {
         int flying = MissionManager::RemainingSupports();
