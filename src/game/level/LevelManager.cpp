@@ -21,17 +21,25 @@ void LevelManager::OnWake() {
     if (LevelNo < TerrainPictures::FirstLevel) return;
     for (int i = 0; i < std::ssize(MainTerrains); ++i) {
         const std::string name = TerrainPictures::FileName(LevelNo, i);
-        if (TerrainPictures::SizeOf(name) > TerrainPictures::SizeLimit) Dress(MainTerrains[i], name);
+        if (TerrainPictures::SizeOf(name) <= TerrainPictures::SizeLimit) continue;
+        TarvikDebug::Log("Texture Downloaded: " + name);
+        if (i >= std::ssize(WearsDownload) || !WearsDownload[i]) Dress(MainTerrains[i], LevelNo, i);
     }
 }
 
-void LevelManager::Dress(Handle<Terrain> terrain, const std::string& fileName) {
-    TarvikDebug::Log("Texture Downloaded: " + fileName);
+std::optional<CompactImage> LevelManager::ReadDownload(int levelNo, int terrain) {
+    if (levelNo < TerrainPictures::FirstLevel) return std::nullopt;
+    const std::string name = TerrainPictures::FileName(levelNo, terrain);
+    if (TerrainPictures::SizeOf(name) <= TerrainPictures::SizeLimit) return std::nullopt;
+    return CompactImage::DecodeJpeg(Files::Read(name).value_or(""));
+}
+
+void LevelManager::Dress(Handle<Terrain> terrain, int levelNo, int index) {
     const auto image = std::make_shared<std::optional<CompactImage>>();
     Mailbox::RunInBackground(
-        [image, fileName] { *image = CompactImage::DecodeJpeg(Files::Read(fileName).value_or("")); },
-        [image, fileName, terrain] {
-            if (!*image) return TarvikDebug::LogError(fileName + " is not a picture");
+        [image, levelNo, index] { *image = ReadDownload(levelNo, index); },
+        [image, terrain, levelNo, index] {
+            if (!*image) return TarvikDebug::LogError(TerrainPictures::FileName(levelNo, index) + " is not a picture");
             if (terrain) SetTerrainSplatMap(*terrain, std::make_shared<Texture>(std::move(**image)));
         });
 }

@@ -7,6 +7,7 @@
 
 #include "platform/audio/AudioClip.h"
 #include "platform/core/Component.h"
+#include "platform/render/CompactImage.h"
 
 class Terrain;
 class Texture;
@@ -23,6 +24,8 @@ public:
     std::optional<float> SeaLevel;
     AudioClip BackgroundMusicClip;
     std::vector<Handle<Terrain>> MainTerrains;
+    /// By terrain: the loader has already given it its downloaded picture, so waking need not decode it again.
+    std::vector<bool> WearsDownload;
 
     /// The height of the ground or the sea under a point: 0 outside every terrain, and outside the phase Strike.
     float TerrainY(Vec3 position) const;
@@ -35,9 +38,13 @@ public:
     }
     /// Gives every layer of the terrain that picture.
     static void SetTerrainSplatMap(Terrain& terrain, const std::shared_ptr<Texture>& texture);
+    /// The downloaded picture of a level's terrain, decoded: nothing when that level takes none, the file is too small
+    /// to be used, or it is not a picture. Any thread may call. A loader that decodes this in place of the level's own
+    /// picture keeps only one of them in memory, and the ground is never bare.
+    static std::optional<CompactImage> ReadDownload(int levelNo, int terrain);
 
 private:
     void OnWake() override;
     /// Decodes a downloaded picture in the background, and lays it over the terrain when that is done.
-    static void Dress(Handle<Terrain> terrain, const std::string& fileName);
+    static void Dress(Handle<Terrain> terrain, int levelNo, int index);
 };

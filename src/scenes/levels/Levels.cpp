@@ -29,6 +29,8 @@ struct LevelParts {
     int Number;
     LevelRecipe Recipe;
     std::shared_ptr<TerrainData> Lands[LevelRecipe::TerrainCount] = {};
+    /// Which lands wear the player's downloaded picture in place of their own.
+    bool Downloaded[LevelRecipe::TerrainCount] = {};
     TexturePtr Shore = {};
 };
 
@@ -41,8 +43,11 @@ void LoadLand(LevelParts& level, int index) {
         std::make_shared<TerrainData>(TerrainData::Decode(Assets::Read(AssetOf(level, Format("{0}.land", index)))));
     land->Layers = {{nullptr, Vec2(land->Size.x)}};
     if (Graphics::Available) {
-        const std::string jpeg = Assets::Read(AssetOf(level, Format("{0}.jpg", index)));
-        land->Layers[0].Picture = std::make_shared<Texture>(CompactImage::DecodeJpeg(jpeg).value());
+        // A downloaded picture is finer than the level's own, and only one of them need ever be decoded.
+        std::optional<CompactImage> picture = LevelManager::ReadDownload(level.Number, index);
+        level.Downloaded[index] = picture.has_value();
+        if (!picture) picture = CompactImage::DecodeJpeg(Assets::Read(AssetOf(level, Format("{0}.jpg", index))));
+        land->Layers[0].Picture = std::make_shared<Texture>(std::move(picture).value());
     }
     level.Lands[index] = std::move(land);
 }
@@ -117,7 +122,10 @@ void BuildLevel(const LevelParts& level) {
     manager.LevelNo = level.Number;
     manager.MinAltitude = level.Recipe["start"].Number();
     manager.BackgroundMusicClip = Format("music_level_{0}", level.Number);
-    for (int i = 0; i < LevelRecipe::TerrainCount; ++i) manager.MainTerrains.push_back(BuildTerrain(root, level, i));
+    for (int i = 0; i < LevelRecipe::TerrainCount; ++i) {
+        manager.MainTerrains.push_back(BuildTerrain(root, level, i));
+        manager.WearsDownload.push_back(level.Downloaded[i]);
+    }
     if (level.Recipe.Has("water")) BuildSea(manager, level);
     BuildClouds(root.AddChild("Clouds"), level);
     root.AddChild("Icon Ad").Add<AD_IconManager>();
