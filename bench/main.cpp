@@ -115,7 +115,10 @@ public:
 
     /// The slowest level, from the request to its first finished picture.
     void MeasureLoading() {
+        // A player who loads at medium quality has drawn at it before; that frame lets go of the high quality's
+        // multisampled buffers, which would otherwise be counted against every load.
         Screen::Quality = Medium;
+        Draw();
         Samples loads;
         for (int level = LevelCount; level > 0; --level) {
             loads.push_back(Milliseconds([&] {
