@@ -133,6 +133,25 @@ TEST_F(Widgets, ArrowsWalkTheButtonsOnTheScreenAndEnterPressesTheOneReached) {
     EXPECT_EQ(press({Key::Up, Key::Enter}), "");
 }
 
+TEST_F(Widgets, ArrowsStopAtAWideRowRatherThanPassingIt) {
+    Widget& group = AddWidget(root_, "Group").Fill();
+    group.GetObject().Add<FocusGroup>();
+    // A row of two, a wide row beneath, and another row of two beneath that, as on the settings screen.
+    AddButton(group.GetObject(), "left", {-300, 200});
+    AddButton(group.GetObject(), "right", {300, 200});
+    AddButton(group.GetObject(), "wide", {0, 50}).Place({0, 50}, {800, 80});
+    AddButton(group.GetObject(), "below", {-200, -100});
+    AddButton(group.GetObject(), "aside", {200, -100});
+    std::string reached;
+    for (Key key : {Key::Down, Key::Down, Key::Enter, Key::Down, Key::Up, Key::Up, Key::Enter}) {
+        InputFeed::Set(key, true);
+        RunFrames();
+        InputFeed::Set(key, false);
+        RunFrames();
+    }
+    EXPECT_EQ(TakeTrace(), "wide+ wide- wide! left+ left- left! ");
+}
+
 TEST_F(Widgets, AListScrollsWhileItsKeysAreHeldUnlessItIsCovered) {
     auto& list = AddWidget<ScrollView>(root_, "List");
     list.Place({0, 0}, {100, 200});

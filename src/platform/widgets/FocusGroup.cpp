@@ -33,9 +33,14 @@ Button* Nearest(const std::vector<Button*>& buttons, Button& from, Vec2 way) {
     const Vec2 start = from.ScreenRect().Center();
     Button* best = nullptr;
     float bestCost = INFINITY;
+    const Vec2 side(-way.y, way.x);
     for (Button* button : buttons) {
-        const Vec2 offset = button->ScreenRect().Center() - start;
-        const float along = glm::dot(offset, way), aside = std::abs(glm::dot(offset, Vec2(-way.y, way.x)));
+        const Rect rect = button->ScreenRect();
+        const Vec2 offset = rect.Center() - start;
+        // A step aside counts only beyond the button's own edge, so that a wide row is not passed over for a
+        // narrower button further on that happens to sit closer to the line.
+        const float reach = glm::dot(glm::abs(side), rect.Size() * 0.5f);
+        const float along = glm::dot(offset, way), aside = std::max(0.0f, std::abs(glm::dot(offset, side)) - reach);
         // Half a pixel each way, so that the buttons of one row or column do not count as beside each other.
         if (button == &from || along < 0.5f) continue;
         if (const float cost = along + AsideWeight * aside; cost < bestCost) {

@@ -38,6 +38,8 @@ void AddPauseMenu(GuiScene& gui) {
              Key::None, PadButton::Y);
     BindKeys(addChoice("Btn Leave", "%pause_leave%", Danger, "icon_exit", &WidgetPause::btnExit_Clicked), Key::None,
              PadButton::Back);
+    // Only Resume has a key of its own; the arrow keys reach the others.
+    AddFocusRing(column);
     gui.Mirror(popup.Center);
 }
 
