@@ -122,9 +122,10 @@ ParticleSystem& AddMissileSmoke(Object& tail) {
     // A ribbon keeps the line unbroken, so a few billows are enough to give it body.
     AddSmokeLine(tail, 4.5f, 3).Spacing = 4;
     auto& smoke = AddSmoke(tail, 8, {3, 4.5f}, Color(Vec3(PaleSmoke), 0.8f), 0.22f);
-    // It hangs where it was laid and keeps spreading as it thins.
-    smoke.SizeOverLife = Curve::Linear({{0, 0.22f}, {0.2f, 0.7f}, {1, 1.6f}});
-    smoke.RateOverDistance = 0.4f;
+    // It hangs where it was laid and keeps spreading as it thins. Billows that grow cost fill, which the software
+    // rasteriser feels when every missile of a late wave smokes at once, so they are laid further apart.
+    smoke.SizeOverLife = Curve::Linear({{0, 0.22f}, {0.2f, 0.7f}, {1, 1.35f}});
+    smoke.RateOverDistance = 0.28f;
     smoke.Speed = {0, 1.2f};
     smoke.Shading = 0.12f;
     smoke.MaxParticles = 110;
