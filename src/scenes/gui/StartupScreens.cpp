@@ -95,11 +95,13 @@ void AddFrameRate(GuiScene& gui) {
 }
 
 void AddToast(GuiScene& gui) {
-    constexpr float ToastWidth = 860;
+    constexpr float ToastWidth = 800, ToastHeight = 76;
     auto& toast = GuiScene::AddScreenObject(gui.Overlays, "Toast").Add<WidgetToast>();
     gui.Manager.ToastScreen = toast;
-    Widget& center = AddCenterContainer(toast, {Spot::Top, {0, -TopBarHeight - Gap}, {ToastWidth, 84}});
-    // It lies over titles and names of every screen, which must not read through it.
+    // It lies for a moment over the top bar, whose numbers can wait, rather than over the title of the popup that it
+    // answers; the gold at the bar's right end stays in sight. Nothing behind it may read through.
+    Widget& center =
+        AddCenterContainer(toast, {Spot::Top, {0, -(TopBarHeight - ToastHeight) / 2}, {ToastWidth, ToastHeight}});
     AddSolidPanel(center, "Panel", Placement::Fill(), PanelStyle::Selected);
     toast.lblMainText = AddParagraph(center, "Message", "", Placement::Fill(Margin, 8, Margin, 8));
     toast.lblMainText->FontName = "bold";
