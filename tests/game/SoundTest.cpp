@@ -2,19 +2,24 @@
 #include <gtest/gtest.h>
 
 #include "combat/Player.h"
+#include "combat/PlayerFighter.h"
 #include "data/GameDic.h"
 #include "drive/Autopilot.h"
 #include "game/GameManager.h"
+#include "game/MissionManager.h"
 #include "game/level/LevelManager.h"
 #include "game/sound/RadioManager.h"
 #include "game/sound/SoundManager.h"
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioSource.h"
 #include "platform/core/World.h"
 #include "scenes/Sound.h"
 #include "support/Frames.h"
 #include "support/Mission.h"
 #include "support/WholeGame.h"
+#include "ui/hud/GUIMissileWarning.h"
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
 using testing::StartsWith;
@@ -148,6 +153,26 @@ TEST(SoundInGame, TheHangarHasMusicAndAFightIsLouderWithoutClipping) {
     const Level fight = TakeLevel();
     EXPECT_GT(fight.Mean, hangar.Mean);
     EXPECT_LT(fight.Peak, 1.0001f);
+}
+
+TEST(SoundInGame, TheCockpitFallsSilentWhenThePlayerGoesDown) {
+    StartMission({.EmptySky = true});
+    Player& player = *Player::Me;
+    player.MyFighter->Acceleration = player.Speed = 0;
+    SpawnDecoy(FromPlayer({0, 0, 140}));
+    ASSERT_TRUE(RunUntil([] { return testing::Value(Audio::PlayingClips(), Contains("lock_on")); }, 3));
+
+    player.ApplyDamage(nullptr, nullptr, 2 * player.MyProps.MaxHitpoint, -1);
+    ASSERT_TRUE(RunUntil([] { return GameManager::GameMode == GameMODE::StrikeEnding; }, 5));
+    RunSeconds(0.5);
+    // The lock tone loops, and the end of the mission is shown with the in-flight screen still up.
+    EXPECT_THAT(Audio::PlayingClips(), testing::Not(Contains(StartsWith("lock_"))));
+    // A missile may still be homing on the wreck, and then the alert stays up.
+    GUIMissileWarning& alert = *MissionManager::Me->guiMissileAlert;
+    alert.ShowAlert();
+    RunFrames(2);
+    ASSERT_TRUE(alert.IsActive());
+    EXPECT_TRUE(alert.GetComponent<AudioSource>()->Mute);
 }
 
 }  // namespace

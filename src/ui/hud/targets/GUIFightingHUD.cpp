@@ -49,7 +49,8 @@ Vec3 GUIFightingHUD::Project(Vec3 point) {
 
 void GUIFightingHUD::OnAfterMotion() {
     directBeep_ = noDirectBeep_ = false;
-    if (GameManager::GameMode != GameMODE::Strike) return;
+    // The tones are looped, so once the fight is over they must be stopped, not just no longer asked for.
+    if (GameManager::GameMode != GameMODE::Strike) return SoundLockTones();
     MoveReticles();
     PlaceMarkers();
     const PlayerWeapons& weapons = *Player::Me->MyWeapons;
