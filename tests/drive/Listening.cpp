@@ -12,7 +12,7 @@
 
 namespace {
 
-bool capturing = false;
+bool capturing = false, limited = true;
 std::vector<float> mixed;
 std::string heard, lastHeard;
 
@@ -58,7 +58,7 @@ const Verb recordVerb(
     "NAME.wav beside the pictures, and to NAME.txt the times at which the clips that play changed",
     [](const Args& args) {
         if (!capturing) {
-            Audio::OpenCapture();
+            Audio::OpenCapture(limited);
             Driver::EveryFrame("record", Gather);
             capturing = true;
         }
@@ -87,6 +87,12 @@ void HushNewSources() {
             for (AudioSource* source : tree.GetAllInTree<AudioSource>()) source->Mute = true;
     };
 }
+
+const Verb unlimitedVerb(
+    "unlimited: records without the output's limiter, to show how far beyond full scale the sum goes", [](const Args&) {
+        if (capturing) throw std::runtime_error("say it before the first record");
+        limited = false;
+    });
 
 const Verb soloVerb("solo [PREFIX...]: only the sources whose clips begin so are heard; without one, all are again",
                     [](const Args& args) {

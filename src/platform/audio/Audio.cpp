@@ -43,9 +43,9 @@ void Audio::OpenDevice() {
     if (!output) Log::Info("No sound device; playing without sound");
 }
 
-void Audio::OpenCapture() {
+void Audio::OpenCapture(bool limited) {
     output.reset();
-    output = AudioOutput::OpenCapture(CaptureRate);
+    output = AudioOutput::OpenCapture(CaptureRate, limited);
     if (!output) Log::Fault("Cannot capture the sound");
 }
 

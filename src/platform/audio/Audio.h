@@ -20,8 +20,9 @@ public:
 
     /// Opens the machine's sound device. Without one the game goes on in silence.
     static void OpenDevice();
-    /// Mixes into memory in place of a device, as fast as the frames run.
-    static void OpenCapture();
+    /// Mixes into memory in place of a device, as fast as the frames run. Without the limiter the mix shows how
+    /// far beyond full scale it would go.
+    static void OpenCapture(bool limited = true);
     /// What has been mixed since the last call: left and right in turn, 1 being full scale.
     static std::vector<float> TakeCapture();
     /// The names of the clips that are playing, heard or not.

@@ -41,16 +41,18 @@ void Apply(ALuint source, ALuint buffer, AudioOutput::Mix mix) {
 
 std::unique_ptr<AudioOutput> AudioOutput::OpenDevice() { return Open(alcOpenDevice(nullptr), {}, 0); }
 
-std::unique_ptr<AudioOutput> AudioOutput::OpenCapture(int rate) {
+std::unique_ptr<AudioOutput> AudioOutput::OpenCapture(int rate, bool limited) {
     return Open(alcLoopbackOpenDeviceSOFT(nullptr),
                 {ALC_FORMAT_CHANNELS_SOFT, ALC_STEREO_SOFT, ALC_FORMAT_TYPE_SOFT, ALC_FLOAT_SOFT, ALC_FREQUENCY, rate},
-                rate);
+                rate, limited);
 }
 
-std::unique_ptr<AudioOutput> AudioOutput::Open(ALCdevice* device, std::vector<ALCint> attributes, int captureRate) {
+std::unique_ptr<AudioOutput> AudioOutput::Open(ALCdevice* device, std::vector<ALCint> attributes, int captureRate,
+                                               bool limited) {
     if (!device) return nullptr;
     // The limiter is what keeps a pile of explosions from clipping.
-    attributes.insert(attributes.end(), {ALC_OUTPUT_LIMITER_SOFT, ALC_TRUE, ALC_HRTF_SOFT, ALC_FALSE, 0});
+    attributes.insert(attributes.end(),
+                      {ALC_OUTPUT_LIMITER_SOFT, limited ? ALC_TRUE : ALC_FALSE, ALC_HRTF_SOFT, ALC_FALSE, 0});
     ALCcontext* context = alcCreateContext(device, attributes.data());
     if (!context) {
         alcCloseDevice(device);

@@ -22,7 +22,8 @@ public:
 
     /// Both give null when they fail.
     static std::unique_ptr<AudioOutput> OpenDevice();
-    static std::unique_ptr<AudioOutput> OpenCapture(int rate);
+    /// Without the limiter a capture shows how far the sum would go beyond full scale.
+    static std::unique_ptr<AudioOutput> OpenCapture(int rate, bool limited);
     ~AudioOutput();
 
     /// Gives the number of a new voice, or 0 when the clip is still being decoded or no voice is free.
@@ -51,7 +52,8 @@ private:
     };
 
     AudioOutput(ALCdevice* device, ALCcontext* context, int captureRate);
-    static std::unique_ptr<AudioOutput> Open(ALCdevice* device, std::vector<ALCint> attributes, int captureRate);
+    static std::unique_ptr<AudioOutput> Open(ALCdevice* device, std::vector<ALCint> attributes, int captureRate,
+                                             bool limited = true);
     Sound& Load(const AudioClip& clip);
     Voice* Find(int number);
     void Capture(float seconds);
