@@ -3,6 +3,7 @@
 
 #include "combat/Player.h"
 #include "combat/PlayerFighter.h"
+#include "combat/effects/SpecialEffects.h"
 #include "data/GameDic.h"
 #include "drive/Autopilot.h"
 #include "game/GameManager.h"
@@ -153,6 +154,25 @@ TEST(SoundInGame, TheHangarHasMusicAndAFightIsLouderWithoutClipping) {
     const Level fight = TakeLevel();
     EXPECT_GT(fight.Mean, hangar.Mean);
     EXPECT_LT(fight.Peak, 1.0001f);
+}
+
+TEST(SoundInGame, TheBlastsOfASalvoCloseByStayBelowFullScale) {
+    // Without the limiter, which would hide a mix that is too hot and then squeeze the music and the radio.
+    Audio::OpenCapture(false);
+    StartMission({.RealLevel = true, .EmptySky = true});
+    EXPECT_THAT(Audio::PlayingClips(), Contains(StartsWith("music_level")));
+    AIAirForce& enemy = SpawnDecoy(FromPlayer({0, 0, 40}));
+    Audio::TakeCapture();
+    // Each missile of a salvo that reaches it bursts, and the last one brings the fighter down.
+    constexpr int Missiles = 4;
+    constexpr float Apart = 0.08f;
+    for (int missile = 1; missile < Missiles; ++missile) {
+        SpecialEffects::ShowFXOn(SpecialEffects::EffectName::ExplosionSmall, enemy.GetObject());
+        RunSeconds(Apart);
+    }
+    ShootDown(enemy, *Player::Me);
+    RunSeconds(2);
+    EXPECT_LT(TakeLevel().Peak, 1);
 }
 
 TEST(SoundInGame, TheCockpitFallsSilentWhenThePlayerGoesDown) {
