@@ -85,7 +85,7 @@ GUIMissileWarning& AddAlert(Widget& stack, const char* name, const char* text, f
     alert.wdgAll = {rim, label, AddLabelIcon(label, "icon_warning")};
     alert.colBlink1 = Text;
     alert.colBlink2 = color;
-    auto& siren = panel.GetObject().Add<AudioSource>(clip, 0.6f);
+    auto& siren = panel.GetObject().Add<AudioSource>(clip, 0.9f);
     siren.Loop = siren.PlayOnWake = siren.SilentWhenPaused = true;
     return alert;
 }

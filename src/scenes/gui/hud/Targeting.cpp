@@ -108,7 +108,7 @@ void AddTargeting(Widget& layer, WidgetStrike& screen, Label& salvoReady) {
     hud.curvNameScale = Curve::Linear({{0.4f, 0.85f}, {1, 1}});
     hud.curvNameAlpha = Curve::Linear({{0.4f, 0}, {0.6f, 1}});
 
-    hud.AudDirectBeep = AddTone(layer.GetObject(), "lock_on", 0.8f);
+    hud.AudDirectBeep = AddTone(layer.GetObject(), "lock_on", 1.0f);
     hud.AudDirectBeep->Loop = true;
     hud.AudNoDirectBeep = AddTone(layer.GetObject(), "lock_seeking", 0.9f);
 }
