@@ -94,23 +94,23 @@ const Verb unlimitedVerb(
         limited = false;
     });
 
-const Verb soloVerb("solo [PREFIX...]: only the sources whose clips begin so are heard; without one, all are again",
-                    [](const Args& args) {
-                        const Words prefixes = args;
-                        const auto heardAlone = [prefixes](const AudioSource& source) {
-                            return std::ranges::any_of(prefixes, [&](const std::string& prefix) {
-                                return source.Clip.Name().starts_with(prefix);
-                            });
-                        };
-                        HushNewSources();
-                        soloing = !prefixes.empty();
-                        for (AudioSource* source : World::FindAll<AudioSource>()) source->Mute = false;
-                        if (!soloing) return Driver::EveryFrame("solo", {});
-                        Driver::EveryFrame("solo", [heardAlone] {
-                            for (AudioSource* source : World::FindAll<AudioSource>())
-                                source->Mute = !heardAlone(*source);
-                        });
-                    });
+const Verb soloVerb(
+    "solo [PREFIX...]: only the sources whose clips begin so are heard; without one, all are again. "
+    "The interface's sounds have no source, and a source that the game mutes itself may slip through",
+    [](const Args& args) {
+        const Words prefixes = args;
+        const auto heardAlone = [prefixes](const AudioSource& source) {
+            return std::ranges::any_of(
+                prefixes, [&](const std::string& prefix) { return source.Clip.Name().starts_with(prefix); });
+        };
+        HushNewSources();
+        soloing = !prefixes.empty();
+        for (AudioSource* source : World::FindAll<AudioSource>()) source->Mute = false;
+        if (!soloing) return Driver::EveryFrame("solo", {});
+        Driver::EveryFrame("solo", [heardAlone] {
+            for (AudioSource* source : World::FindAll<AudioSource>()) source->Mute = !heardAlone(*source);
+        });
+    });
 
 const Probe soundsProbe("sounds: the clips that are playing, heard or not, in the order they began",
                         [](const Args&) { return Join(Audio::PlayingClips(), " "); });
