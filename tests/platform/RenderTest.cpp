@@ -4,6 +4,7 @@
 
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/passes/TerrainMesh.h"
@@ -60,6 +61,26 @@ TEST(MeshRenderer, OwnsItsMaterialOnce) {
     const MaterialPtr own = renderer.OwnMaterial();
     EXPECT_NE(own, shared);
     EXPECT_EQ(renderer.OwnMaterial(), own);
+}
+
+// Specks are drawn no larger than their pictures reach, so a picture that grows past its reach would be cut off.
+TEST(Speck, EveryPictureOfTheAtlasLiesWithinItsReach) {
+    const Image atlas = Image::Load("world/particles.png");
+    const int width = atlas.Width / Speck::AtlasColumns, height = atlas.Height / Speck::AtlasRows;
+    for (int frame = 0; frame < Speck::FrameOf(ParticleShape::Cloud, 0); ++frame) {
+        if (frame == static_cast<int>(ParticleShape::Ribbon)) continue;
+        float farthest = 0;
+        for (int y = 0; y < height; ++y) {
+            for (int x = 0; x < width; ++x) {
+                const int column = frame % Speck::AtlasColumns, row = frame / Speck::AtlasColumns;
+                if (atlas.At(column * width + x, row * height + y)[3] <= Speck::FaintestKept) continue;
+                const Vec2 point = glm::abs((Vec2(x, y) + 0.5f) / Vec2(width, height) * 2.0f - 1.0f);
+                farthest = std::max({farthest, point.x, point.y, (point.x + point.y) / 1.4142f});
+            }
+        }
+        EXPECT_LE(farthest, Speck::Reach(frame)) << "frame " << frame;
+        EXPECT_GT(farthest, Speck::Reach(frame) - 0.05f) << "frame " << frame << " reaches less far";
+    }
 }
 
 TEST(ParticleSystem, LaysAnEvenTrailOnlyWhenSomethingDraws) {

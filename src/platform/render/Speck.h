@@ -33,4 +33,18 @@ struct Speck {
     static int FrameOf(ParticleShape shape, unsigned variant) {
         return static_cast<int>(shape) + (shape >= ParticleShape::Smoke ? static_cast<int>(variant % 4) : 0);
     }
+
+    /// How far the picture in a frame reaches from its middle, in half frames: the octagon of that size, with corners
+    /// cut at 45 degrees, holds all of it but what is fainter than `FaintestKept`. Every pixel outside it would be
+    /// blended for nothing, and smoke fills much of the screen in a fight.
+    static float Reach(int frame) {
+        constexpr float reaches[] = {0.85f, 0.93f, 0.96f, 0.79f, 0.97f, 0.63f, 1, 0.97f};
+        constexpr float smoke = 0.92f, fire = 0.95f;
+        if (frame < static_cast<int>(ParticleShape::Smoke)) return reaches[frame];
+        return frame < static_cast<int>(ParticleShape::Fire)    ? smoke
+               : frame < static_cast<int>(ParticleShape::Cloud) ? fire
+                                                                : 1;
+    }
+    /// Out of 255.
+    static constexpr int FaintestKept = 4;
 };

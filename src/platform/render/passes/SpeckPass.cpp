@@ -150,11 +150,12 @@ void SpeckPass::AddSpeck(const Speck& speck, const View& view, float largest) {
     std::span<const Vec2> corners = Square;
     if (!stretched && screenSize > OctagonSize) corners = Octagon;
     if (IsCloud(speck.Frame)) corners = CloudOutline;
+    const float reach = stretched || IsCloud(speck.Frame) ? 1 : Speck::Reach(speck.Frame);
     const glm::u8vec4 tint = Premultiplied(speck.Tint, fade, speck.Additive);
     shapes_.push_back({depth, stream_.Count(), static_cast<uint32_t>(corners.size())});
     for (const Vec2 corner : corners)
-        stream_.Vertices.push_back(
-            {speck.Position + across * corner.x + along * corner.y, AtlasUv(speck.Frame, corner), tint});
+        stream_.Vertices.push_back({speck.Position + (across * corner.x + along * corner.y) * reach,
+                                    AtlasUv(speck.Frame, corner * reach), tint});
 }
 
 void SpeckPass::AddTrail(const Trail& trail, const View& view) {
