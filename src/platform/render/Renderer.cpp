@@ -140,10 +140,11 @@ void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
     const View view(camera);
     SendViewBlock(parts.ViewBuffer, view);
     // Near things come first, so that hidden pixels are never shaded. The upper sky is the exception: little hides it,
-    // and it keeps the rasteriser's threads busy while this one cuts the land.
+    // and handed over at once it keeps the rasteriser's threads busy from the start of the frame, while this one
+    // sorts the models and cuts the land.
+    if (sky) parts.Backdrop.DrawUpperSky(), parts.Gpu.HandOver();
     parts.Meshes.Gather(view, parts.Outlines);
     parts.Meshes.Draw(MeshPass::Stage::Solid);
-    if (sky) parts.Backdrop.DrawUpperSky(), parts.Gpu.HandOver();
     parts.Land.DrawGround(view);
     parts.Backdrop.DrawWater(view);
     if (sky) parts.Backdrop.DrawLowerSky(), parts.Gpu.HandOver();
