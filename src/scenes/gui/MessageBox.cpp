@@ -13,7 +13,10 @@ IncomingMessage& AddMessageBox(Parent parent) {
     veil.Clicked += [&box] { box.HideMessage(); };
     veil.GetObject().Add<Shortcut>(Key::Enter, PadButton::A);
 
-    Sprite& panel = AddPanel(veil, "Panel", {Spot::Top, {0, -96}, {900, 216}});
+    // Against the top edge, over the objective, which says the same in fewer words: lower down it hid the
+    // crosshair and the marker of the very target that the instructor is speaking of.
+    constexpr float FromTop = 16;
+    Sprite& panel = AddPanel(veil, "Panel", {Spot::Top, {0, -FromTop}, {900, 216}});
     AddPanel(panel, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Faded(Night, 0.5f);
     Sprite& frame = AddPanel(panel, "Portrait", {Spot::Left, {Margin, 0}, {152, 168}}, PanelStyle::Card);
     AddIcon(frame, "Instructor", "instructor", Placement::Fill(2));
