@@ -17,7 +17,8 @@ IncomingMessage& AddMessageBox(Parent parent) {
     // crosshair and the marker of the very target that the instructor is speaking of.
     constexpr float FromTop = 16;
     Sprite& panel = AddPanel(veil, "Panel", {Spot::Top, {0, -FromTop}, {900, 216}});
-    AddPanel(panel, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Faded(Night, 0.5f);
+    // Solid, so that the objective beneath does not show through.
+    AddPanel(panel, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Night;
     Sprite& frame = AddPanel(panel, "Portrait", {Spot::Left, {Margin, 0}, {152, 168}}, PanelStyle::Card);
     AddIcon(frame, "Instructor", "instructor", Placement::Fill(2));
 
