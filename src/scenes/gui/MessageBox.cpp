@@ -23,8 +23,8 @@ IncomingMessage& AddMessageBox(Parent parent) {
     AddIcon(frame, "Instructor", "instructor", Placement::Fill(2));
 
     constexpr float TextLeft = 200;
-    AddLabel(panel, "Speaker", "%message_speaker%$Right", TextStyle::Small,
-             {{0, TextLeft}, {1, -44}, {1, -Margin}, {1, -20}}, Align::Left, Cyan);
+    AddLabel(panel, "Speaker", "%message_speaker%", TextStyle::Small, {{0, TextLeft}, {1, -44}, {1, -Margin}, {1, -20}},
+             Align::Left, Cyan);
     Label& message = AddParagraph(panel, "Message", "", Placement::Fill(TextLeft, 48, Margin, 54), Align::Left);
     message.VerticalAlignment = Label::VerticalAlign::Top;
     box.lblMain = message.GetObject().Add<GUITypeWrite>();
