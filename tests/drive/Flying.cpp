@@ -56,7 +56,9 @@ float PlayersMissiles() {
 }
 
 const Probe flightProbe(
-    "flight wave|enemies|kills|score|health|speed|height|lock|chase|range|missiles|incoming|view|fighter|time: numbers",
+    "flight "
+    "wave|enemies|kills|score|health|speed|height|heading|pitch|lock|chase|range|missiles|incoming|view|fighter|time: "
+    "numbers; heading and pitch in degrees, the pitch above the horizon",
     [](const Args& args) {
         const Player& player = *Player::Me;
         using Reading = std::function<double()>;
@@ -68,6 +70,8 @@ const Probe flightProbe(
             {"health", [&] { return player.Hitpoint; }},
             {"speed", [&] { return player.Speed; }},
             {"height", [&] { return player.Position().y - LevelManager::Me->TerrainY(player.Position()); }},
+            {"heading", [&] { return player.GetTransform().Euler().y; }},
+            {"pitch", [&] { return -DeltaAngle(0, player.GetTransform().Euler().x); }},
             {"lock", [&] { return IsAlive(player.LockedEnemy) ? player.LockPercent : 0; }},
             {"chase", [&] { return player.DFCPercent; }},
             {"range",

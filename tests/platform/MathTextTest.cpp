@@ -43,7 +43,11 @@ TEST(Text, FormatsAndParsesNumbers) {
 TEST(Shaping, JoinsAndReordersExactlyOnce) {
     const std::string shaped = Shaping::Shape("سلام 12");
     EXPECT_EQ(shaped, "12 \uFEE1\uFEFC\uFEB3");
-    EXPECT_EQ(Shaping::ForDisplay(ToUtf32(shaped)), ToUtf32(shaped));
-    EXPECT_EQ(ToUtf8(Shaping::ForDisplay(ToUtf32("خلبان " + Shaping::Shape("علی رضا")))),
-              Shaping::Shape("خلبان علی رضا"));
+    // A lone hamza, an alef with madda and a tatweel are left as typed by the shaping, and prove nothing.
+    for (const std::string& once : {shaped, Shaping::Shape("علامتها الحمراء واقترب"), Shaping::Shape("آن ـ ما")})
+        EXPECT_EQ(ToUtf8(Shaping::ForDisplay(ToUtf32(once))), once);
+    for (const char* name : {"علی رضا", "سماء زرقاء"})
+        EXPECT_EQ(ToUtf8(Shaping::ForDisplay(ToUtf32(std::string("خلبان ") + Shaping::Shape(name)))),
+                  Shaping::Shape(std::string("خلبان ") + name))
+            << name;
 }

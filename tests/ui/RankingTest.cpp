@@ -107,4 +107,23 @@ TEST(Ranking, ABadReplyFillsTheRowsBeforeItsFaultAndNoOthers) {
     EXPECT_EQ(ranking.TopPlayers[2]->lblPlayerName->Text, "");
 }
 
+TEST(Ranking, AnEmptyBoardSaysSoUntilAPilotHoldsAPlace) {
+    BootToHangar();
+    WidgetRanking& ranking = *GUIManager::Me->Ranking;
+    const auto signs = [&] {
+        return std::pair(ranking.objEmptyTrophies->IsSwitchedOn(), ranking.objEmptyWaves->IsSwitchedOn());
+    };
+    EXPECT_EQ(signs(), std::pair(false, false)) << "before any answer";
+    ranking.UpdateLeaderBoard("trophy", R"([{"myRank": -1}])");
+    EXPECT_EQ(signs(), std::pair(true, false));
+    ranking.UpdateLeaderBoard("trophy", std::nullopt);
+    EXPECT_EQ(signs(), std::pair(true, false)) << "a failed request changes nothing";
+
+    ranking.UpdateLeaderBoard("trophy", R"([{"myRank": 1},
+        {"name": "a", "score": 5, "xp": 0, "league_no": 0, "avatar_no": 0}])");
+    EXPECT_EQ(signs(), std::pair(false, false));
+    ranking.UpdateLeaderBoard("trophy", R"([{"myRank": -1}])");
+    EXPECT_EQ(signs(), std::pair(false, false)) << "the rows keep their pilots";
+}
+
 }  // namespace

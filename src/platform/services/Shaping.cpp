@@ -9,16 +9,17 @@
 
 namespace {
 
-constexpr char32_t AlefWithMadda = 0x0622, Tatweel = 0x0640;
+constexpr char32_t Hamza = 0x0621, AlefWithMadda = 0x0622, Tatweel = 0x0640;
 
 bool IsPresentationForm(char32_t c) { return (c >= 0xFB50 && c <= 0xFDFF) || (c >= 0xFE70 && c <= 0xFEFC); }
 bool IsDiacritic(char32_t c) { return c >= 0x064B && c <= 0x065F; }
 /// The filler left behind by a lam-alef ligature, the joiners and the direction marks.
 bool IsInvisible(char32_t c) { return c == 0xFEFF || (c >= 0x200B && c <= 0x200F) || (c >= 0x202A && c <= 0x202E); }
 
-/// Alef with madda and the tatweel also turn up in shaped text, so they prove nothing.
+/// A lone hamza, alef with madda and the tatweel also turn up in shaped text, so they prove nothing.
 bool IsUnshapedLetter(char32_t c) {
-    return c != AlefWithMadda && c != Tatweel && ((c >= 0x0621 && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3));
+    return c != Hamza && c != AlefWithMadda && c != Tatweel &&
+           ((c > Hamza && c <= 0x064A) || (c >= 0x0671 && c <= 0x06D3));
 }
 
 std::u32string ShapeLine(std::u32string_view line) {
@@ -35,15 +36,18 @@ std::u32string ShapeLine(std::u32string_view line) {
     return result;
 }
 
+/// The letters that the shaping leaves as they were typed, inside shaped words.
+bool IsKeptAsTyped(char32_t c) { return c == Hamza || c == AlefWithMadda; }
+
 /// Puts shaped words back into typing order, so that reordering the whole line leaves them as they were.
 std::u32string WithShapedRunsReversed(std::u32string line) {
     for (auto run = line.begin(); (run = std::find_if(run, line.end(), IsPresentationForm)) != line.end();) {
         const auto end = std::find_if(run, line.end(), [](char32_t c) {
-            return !IsPresentationForm(c) && !IsDiacritic(c) && c != AlefWithMadda && c != ' ';
+            return !IsPresentationForm(c) && !IsDiacritic(c) && !IsKeptAsTyped(c) && c != ' ';
         });
         auto last = end;
         while (last[-1] == ' ') --last;
-        if (run != line.begin() && run[-1] == AlefWithMadda) --run;
+        while (run != line.begin() && IsKeptAsTyped(run[-1])) --run;
         std::reverse(run, last);
         run = end;
     }

@@ -13,14 +13,18 @@ IncomingMessage& AddMessageBox(Parent parent) {
     veil.Clicked += [&box] { box.HideMessage(); };
     veil.GetObject().Add<Shortcut>(Key::Enter, PadButton::A);
 
-    Sprite& panel = AddPanel(veil, "Panel", {Spot::Top, {0, -96}, {900, 216}});
-    AddPanel(panel, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Faded(Night, 0.5f);
+    // Against the top edge, over the objective, which says the same in fewer words: lower down it hid the
+    // crosshair and the marker of the very target that the instructor is speaking of.
+    constexpr float FromTop = 16;
+    Sprite& panel = AddPanel(veil, "Panel", {Spot::Top, {0, -FromTop}, {900, 216}});
+    // Solid, so that the objective beneath does not show through.
+    AddPanel(panel, "Ground", Placement::Fill(2), PanelStyle::Flat).Tint = Night;
     Sprite& frame = AddPanel(panel, "Portrait", {Spot::Left, {Margin, 0}, {152, 168}}, PanelStyle::Card);
     AddIcon(frame, "Instructor", "instructor", Placement::Fill(2));
 
     constexpr float TextLeft = 200;
-    AddLabel(panel, "Speaker", "%message_speaker%$Right", TextStyle::Small,
-             {{0, TextLeft}, {1, -44}, {1, -Margin}, {1, -20}}, Align::Left, Cyan);
+    AddLabel(panel, "Speaker", "%message_speaker%", TextStyle::Small, {{0, TextLeft}, {1, -44}, {1, -Margin}, {1, -20}},
+             Align::Left, Cyan);
     Label& message = AddParagraph(panel, "Message", "", Placement::Fill(TextLeft, 48, Margin, 54), Align::Left);
     message.VerticalAlignment = Label::VerticalAlign::Top;
     box.lblMain = message.GetObject().Add<GUITypeWrite>();

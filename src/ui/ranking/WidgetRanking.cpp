@@ -131,4 +131,8 @@ void WidgetRanking::UpdateLeaderBoard(const std::string& leaderBoardName, const 
     (waves ? lblMyRankWave : lblMyRankScore)->Text = *myRank == Unranked ? "-" : std::to_string(*myRank);
     for (size_t i = 0; i < rows.size() && i + 1 < reply.size(); ++i)
         if (!Fill(*rows[i], reply[i + 1])) break;
+
+    // Fifty numbered slots and nothing else would look like a board that failed to load.
+    const bool nobody = rows.empty() || !rows.front()->sprBack->GetObject().IsSwitchedOn();
+    if (Object* sign = waves ? objEmptyWaves.Get() : objEmptyTrophies.Get()) sign->SetActive(nobody);
 }

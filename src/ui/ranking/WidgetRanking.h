@@ -19,6 +19,7 @@ public:
     Handle<Widget> icnDownArrow;  ///< a free widget that marks the chosen tab
     Handle<ScrollBar> scrlLeaderBoard, scrlTopWaves, scrlLeagues;
     Handle<Label> lblMyScore, lblMyRankScore, lblMyWave, lblMyRankWave;
+    Handle<Object> objEmptyTrophies, objEmptyWaves;  ///< shown while a board's server lists nobody
     Template<GUITopPlayer> SampleTopPlayer, SampleTopWave, SampleLeague;
     int ItemDistant = 0;
     int TopPlayerCnt = 0, TopWaveCnt = 0;

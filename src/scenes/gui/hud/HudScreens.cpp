@@ -56,7 +56,10 @@ void AddStrikeScreen(GuiScene& gui, MissionManager& mission) {
     AddAlerts(gui, main, mission);
     AddAnnouncements(main, screen);
     AddSteeringHint(main, screen);
-    screen.MissionIncomingMessage = AddMessageBox(screen);
+    IncomingMessage& message = AddMessageBox(screen);
+    screen.MissionIncomingMessage = message;
+    // The instructor's portrait and words follow the direction of reading.
+    gui.Mirror(*message.GetObject().Find("Panel")->Get<Sprite>());
 }
 
 void AddFreeTouch(Widget& layer) {

@@ -105,7 +105,7 @@ void AddMissileHint(Widget& button, WidgetStrike& screen) {
 
     // It points through the gap between the roll and the boost.
     Widget& callout = AddGroup(button, "Missile Hint", Placement::Free({0, 0}, {0, 0}));
-    Sprite& arrow = AddSprite(callout, "Arrow", "hud_arrow", Placement::Free({-78, 42}, Vec2(48)), Amber);
+    Sprite& arrow = AddSprite(callout, "Arrow", "hud_arrow", Placement::Free({-66, 44}, Vec2(44)), Amber);
     arrow.GetTransform().SetLocalEuler({0, 0, -112});
     Sprite& plate = AddPanel(callout, "Plate", Placement::Free({-226, 66}, {210, 48}), PanelStyle::Selected);
     AddLabel(plate, "Text", "%hud_hint_fire%", TextStyle::Value, Placement::Fill(12, 4, 12, 4));

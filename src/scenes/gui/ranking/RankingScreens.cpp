@@ -66,6 +66,20 @@ GUITopPlayer& LeagueRow(Object& object) {
     return row;
 }
 
+/// Over the empty slots of a board that nobody has reached yet, so that it does not look unloaded.
+Object& AddEmptyBoardSign(Widget& page, const char* icon, Color tint) {
+    // Solid beneath, so that the slots' numbers do not show through the glass.
+    Sprite& sign =
+        AddPanel(page, "Nobody Yet", {Spot::TopLeft, {0, 0}, {RowWidth, 2 * RowHeight + RowGap}}, PanelStyle::Flat);
+    sign.Tint = Night;
+    Sprite& card = AddPanel(sign, "Card", Placement::Fill(), PanelStyle::Card);
+    AddIcon(card, "Emblem", icon, {Spot::Left, {Margin, 0}, Vec2(64)}, tint);
+    AddLabel(card, "Text", "%ranking_nobody%", TextStyle::Value, Placement::Fill(Margin + 64 + Gap, 8, Margin, 8),
+             Align::Left);
+    sign.SetActive(false);
+    return sign.GetObject();
+}
+
 struct RecordLabels {
     Label& Value;
     Label& Rank;
@@ -117,16 +131,19 @@ void AddRanking(GuiScene& gui) {
     AddSprite(marker, "Arrow", "icon_down", {Spot::Bottom, {0, -24}, Vec2(26)}, Amber);
     screen.icnDownArrow = marker;
 
-    const auto addPage = [&](const char* name, Handle<Widget>& page, Handle<ScrollBar>& bar) {
+    const auto addPage = [&](const char* name, Handle<Widget>& page, Handle<ScrollBar>& bar) -> Widget& {
         page = AddGroup(boards, name, Placement::Fill(0, 0, 0, PagesTop));
         const ListParts list = AddList(*page, "List", Placement::Fill());
         list.View.BackKey = Key::Up, list.View.OnKey = Key::Down;
         list.View.BackButton = PadButton::Up, list.View.OnButton = PadButton::Down;
         bar = list.Bar;
         page->SetActive(false);
+        return *page;
     };
-    addPage("Trophy Board", screen.wdgLeaderBoard, screen.scrlLeaderBoard);
-    addPage("Wave Board", screen.wdgTopWave, screen.scrlTopWaves);
+    screen.objEmptyTrophies =
+        AddEmptyBoardSign(addPage("Trophy Board", screen.wdgLeaderBoard, screen.scrlLeaderBoard), TrophyIcon, White);
+    screen.objEmptyWaves =
+        AddEmptyBoardSign(addPage("Wave Board", screen.wdgTopWave, screen.scrlTopWaves), WaveIcon, Cyan);
     addPage("League Table", screen.wdgLeagues, screen.scrlLeagues);
     screen.SampleTopPlayer = PlayerRow(TrophyIcon, White);
     screen.SampleTopWave = PlayerRow(WaveIcon, Cyan);
