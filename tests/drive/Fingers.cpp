@@ -96,7 +96,8 @@ const Verb eraseVerb("erase: backspaces over the whole field", [](const Args&) {
     Driver::RunFrame();
 });
 
-const Verb touchScreenVerb("touchscreen: makes the device a phone", [](const Args&) { Input::HasTouchScreen = true; });
+const Verb touchScreenVerb("touchscreen: makes the device a phone, with a touch screen and a motion sensor",
+                           [](const Args&) { Input::HasTouchScreen = Input::HasMotionSensor = true; });
 
 }  // namespace
 

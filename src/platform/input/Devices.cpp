@@ -64,7 +64,7 @@ Devices::Devices() {
     // The game is playable without either subsystem, so a failure here is no error.
     SDL_InitSubSystem(Subsystems);
     for (int i = 0; i < SDL_NumSensors(); ++i)
-        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL) SDL_SensorOpen(i);
+        if (SDL_SensorGetDeviceType(i) == SDL_SENSOR_ACCEL && SDL_SensorOpen(i)) Input::HasMotionSensor = true;
     Input::HasTouchScreen = FindTouchScreen();
 }
 

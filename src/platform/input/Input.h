@@ -42,6 +42,8 @@ public:
     static bool ButtonWentDown(std::string_view name);
 
     static inline bool HasTouchScreen = false;
+    /// Whether an accelerometer reports, so that the device can be steered by tilting it.
+    static inline bool HasMotionSensor = false;
     /// Whether the player last used the gamepad, not the keyboard; for showing the right hints.
     static bool PadWasUsedLast();
 };

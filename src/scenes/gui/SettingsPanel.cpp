@@ -30,6 +30,7 @@ void AddSteering(Widget& panel) {
         const Placement place = Placement::Row(HeadingHeight, SteeringHeight).Cell(method, 4, TileGap);
         Button& button = AddButton(panel, way.Name, "", ButtonStyle::Quiet, place,
                                    [&choice, choose = way.Choose] { (choice.*choose)(); });
+        if (way.Choose == &GUISteeringChoice::btnControlAccel_Clicked) choice.TiltButton = button;
         Sprite& marker = AddPanel(button, "Chosen", Placement::Fill(), PanelStyle::Selected);
         AddIcon(marker, "Check", "icon_check", {Spot::TopRight, {-10, -10}, Vec2(26)}, Amber);
         choice.Markers[method++] = marker.GetObject();

@@ -4,7 +4,9 @@
 
 #include "combat/InputControls.h"
 #include "platform/core/Component.h"
+#include "platform/input/Input.h"
 #include "platform/services/Settings.h"
+#include "platform/widgets/Button.h"
 
 /// The choice between the four ways of steering, stored for the flight input to take up at the next mission start.
 class GUISteeringChoice : public Component {
@@ -13,6 +15,7 @@ public:
 
     /// What marks each way's button as the chosen one, in the order of the setting's values.
     std::array<Handle<Object>, 4> Markers;
+    Handle<Button> TiltButton;
 
     void btnControlTouchLook_Clicked() { Choose(Method::TouchLook); }
     void btnControlJoystick_Clicked() { Choose(Method::Joystick); }
@@ -30,6 +33,8 @@ private:
     }
 
     void ShowChoice() {
+        // Tilt on a machine that cannot feel it would leave the fighter with no steering at all.
+        if (TiltButton) TiltButton->Interactive = Input::HasMotionSensor;
         int method = 0;
         for (Object* marker : Markers) marker->SetActive(method++ == Settings::GetInt(PrefName, 0));
     }
