@@ -7,6 +7,7 @@
 #include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Worker.h"
 #include "platform/render/passes/TerrainMesh.h"
 #include "support/Frames.h"
 
@@ -116,6 +117,23 @@ TEST(ParticleSystem, ABurstFliesAsDragAndGravitySay) {
     ASSERT_EQ(SpecksOf(sparks).size(), 3u);
     EXPECT_LT(Distance(SpecksOf(sparks)[0].Position, position), 0.01f);
     Graphics::Available = false;
+}
+
+TEST(Worker, RunsJobsInOrderPassesOnFailuresAndFinishesBeforeItStops) {
+    std::vector<int> done;
+    std::future<void> failed, last;
+    {
+        Worker worker;
+        std::promise<void> open;
+        // The first job holds the thread, so that the rest are queued when the worker is told to stop.
+        worker.Run([gate = open.get_future().share()] { gate.wait(); });
+        failed = worker.Run([&] { done.push_back(1), throw std::runtime_error("no land"); });
+        for (int job = 2; job <= 4; ++job) last = worker.Run([&done, job] { done.push_back(job); });
+        open.set_value();
+    }
+    EXPECT_THROW(failed.get(), std::runtime_error);
+    last.get();
+    EXPECT_EQ(done, (std::vector{1, 2, 3, 4}));
 }
 
 /// Rough land, 64 units wide, seen whole from high above one corner.

@@ -9,6 +9,7 @@
 #include "platform/render/Camera.h"
 #include "platform/render/Environment.h"
 #include "platform/render/Graphics.h"
+#include "platform/render/Worker.h"
 #include "platform/render/passes/BackdropPass.h"
 #include "platform/render/passes/LandPass.h"
 #include "platform/render/passes/MeshPass.h"
@@ -74,6 +75,8 @@ struct Renderer::Parts {
     /// A copy of the picture, for the post pass to read and for the samples to be resolved into.
     RenderTarget Spare{RenderTarget::Kind::Readable};
     PostPass Post{Gpu, Spare};
+    /// Last, so that it stops before the passes whose buffers it fills.
+    Worker Helper;
     GLuint ViewBuffer = 0;
     Device::Stream Flat;
     /// Where this frame's models are on the screen.
@@ -139,19 +142,22 @@ void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
 
     const View view(camera);
     SendViewBlock(parts.ViewBuffer, view);
+    // The land and the specks are laid out on the worker while this thread sends the models.
+    parts.Land.Prepare(view, parts.Helper);
+    parts.Specks.Prepare(view, parts.Helper);
     // Near things come first, so that hidden pixels are never shaded. The upper sky is the exception: little hides it,
     // and handed over at once it keeps the rasteriser's threads busy from the start of the frame, while this one
-    // sorts the models and cuts the land.
+    // sorts the models.
     if (sky) parts.Backdrop.DrawUpperSky(), parts.Gpu.HandOver();
     parts.Meshes.Gather(view, parts.Outlines);
     parts.Meshes.Draw(MeshPass::Stage::Solid);
-    parts.Land.DrawGround(view);
+    parts.Land.DrawGround();
     parts.Backdrop.DrawWater(view);
     if (sky) parts.Backdrop.DrawLowerSky(), parts.Gpu.HandOver();
 
-    parts.Land.DrawProps(view);
+    parts.Land.DrawProps();
     parts.Meshes.Draw(MeshPass::Stage::Blended);
-    parts.Specks.Draw(view);
+    parts.Specks.Draw();
     parts.Meshes.Draw(MeshPass::Stage::OnTop);
     if (camera.PostMaterial) parts.Post.Apply(*camera.PostMaterial, framebuffer);
     if (sky) parts.Gpu.HandOver();

@@ -65,27 +65,54 @@ std::vector<Terrain*> LandPass::TerrainsIn(const View& view) {
     return terrains;
 }
 
-void LandPass::DrawGround(const View& view) {
+void LandPass::Prepare(const View& view, Worker& worker) {
+    Settle();
+    // Meshes are made here, so that they stay put while the worker cuts them.
+    const std::vector<Terrain*> terrains = TerrainsIn(view);
+    cuts_.resize(terrains.size());
+    for (size_t i = 0; i < terrains.size(); ++i) {
+        TerrainMesh::Result& ground = cuts_[i].Ground;
+        cuts_[i].Land = terrains[i];
+        ground.Vertices.clear(), ground.Close.clear(), ground.Distant.clear();
+    }
+    props_.Clear();
+    propAtlas_ = nullptr;
+    const float sharpness = LandDetail[QualityIndex()] * view.Zoom * static_cast<float>(Screen::Height());
+    groundCut_ = worker.Run([this, view, sharpness] { CutGround(view, sharpness); });
+    propsLaidOut_ = worker.Run([this, view] { LayOutProps(view); });
+}
+
+void LandPass::CutGround(const View& view, float sharpness) {
     const float range = std::min(view.Far, Environment::Current().Visibility);
+    for (Cut& cut : cuts_) {
+        const Terrain& terrain = *cut.Land;
+        cut.GrainRange =
+            terrain.Data->Grain.Picture ? std::min(terrain.BasemapDistance, GrainRange[QualityIndex()]) : 0;
+        const TerrainMesh::Request request{{},
+                                           sharpness / std::max(terrain.HeightmapPixelError, 1.0f),
+                                           1 << terrain.HeightmapMaximumLOD,
+                                           range,
+                                           cut.GrainRange};
+        for (const Vec3 origin : OriginsNear(terrain, view.Eye, range)) {
+            TerrainMesh::Request from = request;
+            from.Origin = origin;
+            terrain.mesh_->Build(view, from, cut.Ground);
+        }
+    }
+}
 
-    for (Terrain* terrain : TerrainsIn(view)) {
-        const TerrainData& data = *terrain->Data;
-        const float grainRange =
-            data.Grain.Picture ? std::min(terrain->BasemapDistance, GrainRange[QualityIndex()]) : 0;
-        const float sharpness = LandDetail[QualityIndex()] * view.Zoom * static_cast<float>(Screen::Height()) /
-                                std::max(terrain->HeightmapPixelError, 1.0f);
-        ground_.Vertices.clear(), ground_.Close.clear(), ground_.Distant.clear();
-        for (const Vec3 origin : OriginsNear(*terrain, view.Eye, range))
-            terrain->mesh_->Build(view, {origin, sharpness, 1 << terrain->HeightmapMaximumLOD, range, grainRange},
-                                  ground_);
-
+void LandPass::DrawGround() {
+    groundCut_.get();
+    for (const Cut& cut : cuts_) {
+        const TerrainData& data = *cut.Land->Data;
         Material material;
         if (!data.Layers.empty())
             material.SetTexture("_MainTex", data.Layers[0].Picture).SetColor("_Tiling", TilingOf(data.Layers[0]));
         material.SetTexture("_Grain", data.Grain.Picture).SetColor("_GrainTiling", TilingOf(data.Grain));
-        material.SetFloat("_GrainRange", std::max(grainRange, 1.0f));
-        device_.Upload(ground_.Vertices);
-        for (const auto& [shader, triangles] : {std::pair{"land_close", &ground_.Close}, {"land", &ground_.Distant}}) {
+        material.SetFloat("_GrainRange", std::max(cut.GrainRange, 1.0f));
+        device_.Upload(cut.Ground.Vertices);
+        for (const auto& [shader, triangles] :
+             {std::pair{"land_close", &cut.Ground.Close}, {"land", &cut.Ground.Distant}}) {
             // An unseen terrain is bound all the same, so that its picture is not first uploaded in the middle of a
             // turn.
             material.Shader = shader;
@@ -95,7 +122,7 @@ void LandPass::DrawGround(const View& view) {
     }
 }
 
-void LandPass::DrawProps(const View& view) {
+void LandPass::LayOutProps(const View& view) {
     struct Visible {
         const TerrainMesh::Plot* Plot;
         const Terrain* Land;
@@ -103,26 +130,37 @@ void LandPass::DrawProps(const View& view) {
         float Range, Away;
     };
     std::vector<Visible> plots;
-    for (const Terrain* terrain : TerrainsIn(view)) {
-        const float range = std::min(terrain->TreeDistance, FarthestProp) * PropReach[QualityIndex()];
-        for (const Vec3 origin : OriginsNear(*terrain, view.Eye, range)) {
-            for (const TerrainMesh::Plot& plot : terrain->mesh_->Plots()) {
+    for (const Cut& cut : cuts_) {
+        const Terrain& terrain = *cut.Land;
+        const float range = std::min(terrain.TreeDistance, FarthestProp) * PropReach[QualityIndex()];
+        for (const Vec3 origin : OriginsNear(terrain, view.Eye, range)) {
+            for (const TerrainMesh::Plot& plot : terrain.mesh_->Plots()) {
                 const Vec3 center = origin + plot.Center;
                 if (FlatDistance(view.Eye, center, plot.HalfSize) < range && view.SeesBox(center, plot.HalfSize))
-                    plots.push_back({&plot, terrain, origin, range, SqrLength(center - view.Eye)});
+                    plots.push_back({&plot, &terrain, origin, range, SqrLength(center - view.Eye)});
             }
         }
     }
     if (plots.empty()) return;
 
     std::ranges::sort(plots, std::greater(), &Visible::Away);
-    props_.Clear();
     for (const Visible& visible : plots) AddProps(*visible.Plot, visible.Origin, visible.Range, *visible.Land, view);
+    propAtlas_ = plots[0].Land->Data->PropAtlas;
+}
+
+void LandPass::DrawProps() {
+    propsLaidOut_.get();
+    if (props_.Indices.empty()) return;
     const MaterialPtr material = Material::Create("props", BlendMode::Alpha);
     material->TwoSided = true;
-    material->SetTexture("_MainTex", plots[0].Land->Data->PropAtlas);
+    material->SetTexture("_MainTex", propAtlas_);
     device_.Use(*material);
     device_.Draw(props_);
+}
+
+void LandPass::Settle() {
+    for (std::future<void>* job : {&groundCut_, &propsLaidOut_})
+        if (job->valid()) job->wait();
 }
 
 void LandPass::AddProps(const TerrainMesh::Plot& plot, Vec3 origin, float range, const Terrain& terrain,

@@ -81,7 +81,16 @@ SpeckPass::SpeckPass(Device& device) : device_(device), material_(Material::Crea
     material_->SetTexture("_MainTex", "world/particles.png");
 }
 
-void SpeckPass::Draw(const View& view) {
+SpeckPass::~SpeckPass() {
+    if (laidOut_.valid()) laidOut_.wait();
+}
+
+void SpeckPass::Prepare(const View& view, Worker& worker) {
+    if (laidOut_.valid()) laidOut_.wait();
+    laidOut_ = worker.Run([this, view] { LayOut(view); });
+}
+
+void SpeckPass::LayOut(const View& view) {
     stream_.Clear();
     shapes_.clear();
     Gather(view);
@@ -89,10 +98,13 @@ void SpeckPass::Draw(const View& view) {
     for (const Speck& speck : specks_) AddSpeck(speck, view, largest);
     for (const Trail* trail : Trail::Running())
         if (view.HasLayerOf(*trail)) AddTrail(*trail, view);
-    if (shapes_.empty()) return;
-
     std::ranges::stable_sort(shapes_, std::greater(), &Shape::Depth);
     for (const Shape& shape : shapes_) stream_.AddFan(shape.First, shape.Count);
+}
+
+void SpeckPass::Draw() {
+    laidOut_.get();
+    if (shapes_.empty()) return;
     device_.Use(*material_);
     device_.Draw(stream_);
 }

@@ -1,8 +1,11 @@
 #pragma once
 
+#include <future>
+
 #include "platform/render/Device.h"
 #include "platform/render/Speck.h"
 #include "platform/render/View.h"
+#include "platform/render/Worker.h"
 
 class Billboard;
 class Trail;
@@ -11,8 +14,13 @@ class Trail;
 class SpeckPass {
 public:
     explicit SpeckPass(Device& device);
+    ~SpeckPass();
+    SpeckPass(const SpeckPass&) = delete;
+    SpeckPass& operator=(const SpeckPass&) = delete;
 
-    void Draw(const View& view);
+    /// Starts laying out the view's specks on the worker; `Draw` waits for it.
+    void Prepare(const View& view, Worker& worker);
+    void Draw();
 
 private:
     /// A convex run of the stream's vertices.
@@ -21,6 +29,7 @@ private:
         uint32_t First, Count;
     };
 
+    void LayOut(const View& view);
     void Gather(const View& view);
     /// The size on the screen at which specks must have faded out for the frame to keep to its pixel budget.
     float LargestAffordable(const View& view) const;
@@ -32,4 +41,5 @@ private:
     std::vector<Speck> specks_;
     std::vector<Shape> shapes_;
     Device::Stream stream_;
+    std::future<void> laidOut_;
 };
