@@ -40,10 +40,10 @@ void PostPass::SmoothEdges(const std::vector<Rect>& areas, unsigned framebuffer)
     }
     if (merged.empty()) return;
 
-    for (const Rect& area : merged) {
-        CopyPicture(framebuffer, Grown(area, SmoothingReach));
-        AddRectangle(area);
-    }
+    // One copy of the box around them all is cheaper than a copy of each: every copy sets the device up anew.
+    Rect all = merged.front();
+    for (const Rect& area : merged) all = all.Union(area), AddRectangle(area);
+    CopyPicture(framebuffer, Grown(all, SmoothingReach));
     Material material;
     material.Shader = "smooth_edges";
     material.SetColor("_Pixel", Vec4(1.0f / Screen::Size(), 0, 0));
