@@ -1,4 +1,4 @@
-// A band below the horizon that leads from the sky's colour there to the plain haze that the picture is cleared to.
+// The sky below the horizon: a band that leads from the sky's colour there to the plain haze, which fills the rest.
 VARYING vec3 vColor;
 
 #ifdef VERTEX

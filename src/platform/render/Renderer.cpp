@@ -130,8 +130,10 @@ void Renderer::Draw(const Overlay& overlay) {
 void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
     Parts& parts = *parts_;
     const bool sky = camera.Clear == Camera::ClearMode::Sky;
-    Clear(GL_DEPTH_BUFFER_BIT | (camera.Clear == Camera::ClearMode::DepthOnly ? 0 : GL_COLOR_BUFFER_BIT),
-          sky ? Environment::Current().Horizon : camera.Background);
+    // The sky paints every pixel that nothing else does, and clearing the colour as well is dear: with multisampling
+    // it costs about a fifth of the frame.
+    Clear(GL_DEPTH_BUFFER_BIT | (camera.Clear == Camera::ClearMode::Colour ? GL_COLOR_BUFFER_BIT : 0),
+          camera.Background);
     if (camera.MirroredLayers && Screen::Quality >= MediumQuality) {
         const View image(camera, true);
         std::vector<Rect> unsmoothed;

@@ -8,7 +8,7 @@
 namespace {
 
 constexpr int Sectors = 40, DiscRings = 18, DomeRings = 20;
-constexpr float BandDepth = 0.12f;  ///< of a right angle
+constexpr float BandDepth = 0.12f;  ///< of a right angle: where the sky's colour has given way to the plain haze
 
 /// Rings around the y axis through the points (radius, height) that `profile` gives for 0 to 1. Sky and haze are
 /// worked out at these vertices, so the rings crowd where they change fast.
@@ -38,7 +38,11 @@ BackdropPass::BackdropPass(Device& device)
     disc_ = Lathe(DiscRings, [](float t) { return Vec2(t * t, 0); });
     const auto onSphere = [](float up) { return Vec2(std::max(0.0f, std::cos(up * Pi / 2)), std::sin(up * Pi / 2)); };
     dome_ = Lathe(DomeRings, [&](float t) { return onSphere(t * (0.25f + 0.75f * t)); });
-    band_ = Lathe(2, [&](float t) { return onSphere(-t * BandDepth); });
+    // Two rings carry the band, and two more take the plain haze on down to the nadir, so that sky and haze together
+    // cover every pixel and the picture need not be cleared first.
+    band_ = Lathe(4, [&](float t) {
+        return onSphere(t <= 0.5f ? -2 * t * BandDepth : -BandDepth - (2 * t - 1) * (1 - BandDepth));
+    });
     square_ = Mesh::Create(MeshData::Quad(Vec2(1)));
     water_->SetTexture("_Ripples", "world/ripples.png");
     sky_->SetTexture("_Clouds", "world/clouds.png");
