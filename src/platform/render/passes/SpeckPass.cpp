@@ -22,6 +22,9 @@ constexpr float LeastAlpha = 0.006f;
 /// Sines of the angle above the horizon.
 constexpr float CloudFadeStart = 0.25f, CloudFadeEnd = 0.5f;
 constexpr float TrailFadeDepth = 3;
+/// A trail that passes the camera is a flat band seen from its end; where it crosses a large speck, the change of
+/// order from one of its pieces to the next would show as a hard line. So it fades, as a large speck does.
+constexpr float WidestTrail = 0.3f;
 
 constexpr float Cut = 0.4142f;
 const Vec2 Square[] = {{-1, -1}, {-1, 1}, {1, 1}, {1, -1}};
@@ -180,7 +183,10 @@ void SpeckPass::AddTrail(const Trail& trail, const View& view) {
         const float life = Clamp01((Time::Now() - point.Born) / trail.Lifetime), depth = view.DepthOf(point.Position);
         const float wanted = trail.Width * trail.WidthOverLife(life), width = std::max(wanted, ThinnestAt(depth, view));
         // The oldest point is clear, so that a young trail does not begin with a square edge.
-        const float fade = i > 0 && wanted > 0 ? Clamp01((depth - view.Near) / TrailFadeDepth) * wanted / width : 0;
+        const float onScreen = width * view.Zoom / std::max(depth, view.Near);
+        const float fade = i > 0 && wanted > 0 ? Clamp01((depth - view.Near) / TrailFadeDepth) *
+                                                     FadeForSize(onScreen, WidestTrail) * wanted / width
+                                               : 0;
         const glm::u8vec4 tint = Premultiplied(point.Tint * trail.ColorOverLife(life), fade, trail.Additive);
         const Vec3 across = Normalized(Cross(Normalized(after - before), point.Position - view.Eye)) * (width / 2);
 
