@@ -2,11 +2,13 @@
 
 #include <map>
 
+#include "platform/Display.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
+#include "platform/render/Renderer.h"
 #include "platform/render/Worker.h"
 #include "platform/render/passes/TerrainMesh.h"
 #include "support/Frames.h"
@@ -31,6 +33,27 @@ TEST(Camera, ProjectsToScreenPointsAndDepth) {
     // A shifted lens moves the picture up without turning the view, so the depth stays.
     camera.LensShift = 0.1f;
     EXPECT_LT(Distance(camera.WorldToScreen({15, 5, -10}), {640 + 360, 360 + 180 + 72, 10}), 0.01f);
+}
+
+TEST(Renderer, SkyAndHazePaintEveryPixelThatNothingElseDoes) {
+    Display display({.Size = {320, 240}, .Offscreen = true});
+    // A frame of a colour that the sky never has goes first: any pixel that keeps it was not drawn by the sky.
+    auto& stain = Object::Create("Stain").Add<Camera>();
+    stain.Clear = Camera::ClearMode::Colour;
+    stain.Background = Color(1, 0, 1, 1);
+    auto& sky = Object::Create("Sky").Add<Camera>();
+    for (const Vec3 euler : {Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(0), Vec3(-4, 30, 25), Vec3(50, 200, -70)}) {
+        sky.SetActive(false), stain.SetActive(true);
+        display.Draw();
+        stain.SetActive(false), sky.SetActive(true);
+        sky.GetTransform().SetLocalEuler(euler);
+        display.Draw();
+        const Image picture = display.GetRenderer().Capture();
+        int stained = 0;
+        for (size_t i = 0; i < picture.Pixels.size(); i += 4)
+            stained += picture.Pixels[i] > 240 && picture.Pixels[i + 1] < 15 && picture.Pixels[i + 2] > 240;
+        EXPECT_EQ(stained, 0) << "looking at " << euler.x << ", " << euler.y << ", " << euler.z;
+    }
 }
 
 TEST(MeshFile, ComesBackWholeOrNotAtAll) {
