@@ -3,12 +3,14 @@
 #include <map>
 
 #include "platform/Display.h"
+#include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
 #include "platform/render/Graphics.h"
 #include "platform/render/Image.h"
 #include "platform/render/MeshRenderer.h"
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
+#include "platform/render/Trail.h"
 #include "platform/render/Worker.h"
 #include "platform/render/passes/TerrainMesh.h"
 #include "support/Frames.h"
@@ -54,6 +56,30 @@ TEST(Renderer, SkyAndHazePaintEveryPixelThatNothingElseDoes) {
             stained += picture.Pixels[i] > 240 && picture.Pixels[i + 1] < 15 && picture.Pixels[i + 2] > 240;
         EXPECT_EQ(stained, 0) << "looking at " << euler.x << ", " << euler.y << ", " << euler.z;
     }
+}
+
+TEST(Trail, FadesWhereItPassesTheCameraWideOnTheScreen) {
+    Display display({.Size = {320, 240}, .Offscreen = true});
+    auto& camera = Object::Create("Camera").Add<Camera>();
+    camera.Clear = Camera::ClearMode::Colour;
+    // A white trail flown away from just behind the camera, a little below its eye.
+    auto& trail = Object::Create("Trail").Add<Trail>();
+    trail.Width = 2;
+    trail.Lifetime = 100;
+    trail.ColorOverLife = Gradient{{0, White}, {1, White}};
+    for (float z = -1; z <= 40; ++z) trail.GetTransform().SetPosition({0, -1, z}), RunFrames();
+    display.Draw();
+
+    const Image picture = display.GetRenderer().Capture();
+    const auto brightness = [&](float depth) {
+        const Vec3 point = camera.WorldToScreen({0, -1, depth});
+        const Vec2 scale = Vec2(Screen::DeviceSize()) / Screen::Size();
+        const int x = static_cast<int>(point.x * scale.x), y = picture.Height - 1 - static_cast<int>(point.y * scale.y);
+        return static_cast<int>(picture.At(x, y)[1]);
+    };
+    // Three units away it is most of the screen's height across; twenty away, a tenth.
+    EXPECT_LT(brightness(3), 40);
+    EXPECT_GT(brightness(20), 150);
 }
 
 TEST(MeshFile, ComesBackWholeOrNotAtAll) {
