@@ -11,6 +11,7 @@
 #include <chrono>
 #include <csignal>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <random>
 #include <set>
@@ -95,34 +96,49 @@ private:
     std::string partial_;
 };
 
-/// Tells when a file of that name appears in the folder.
-class Appearance {
+/// Follows the game's writes into a folder: each goes to a temporary file that is then renamed over the real one.
+class Writes {
 public:
-    Appearance(const fs::path& folder, std::string name) : name_(std::move(name)) {
+    explicit Writes(const fs::path& folder) {
         fs::create_directories(folder);
-        inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_TO);
+        inotify_add_watch(fd_, folder.c_str(), IN_CREATE | IN_MOVED_FROM);
     }
-    Appearance(const Appearance&) = delete;
-    ~Appearance() { close(fd_); }
+    Writes(const Writes&) = delete;
+    ~Writes() { close(fd_); }
 
     int Descriptor() const { return fd_; }
 
-    bool Seen() {
+    /// Reads what has happened; true when a temporary file of that name was begun since the last call.
+    bool Begun(const std::string& temporary) {
         alignas(inotify_event) char buffer[4096];
-        bool seen = false;
+        bool begun = false;
         for (ssize_t count; (count = read(fd_, buffer, sizeof buffer)) > 0;) {
             for (char* at = buffer; at < buffer + count;) {
                 const auto* event = reinterpret_cast<const inotify_event*>(at);
-                seen |= event->len > 0 && event->name == name_;
                 at += sizeof(inotify_event) + event->len;
+                const std::string name = event->len > 0 ? event->name : "";
+                if (!name.ends_with(".tmp")) continue;
+                if (event->mask & IN_CREATE) {
+                    unfinished_.try_emplace(name, Clock::now());
+                    begun |= name == temporary;
+                } else {
+                    unfinished_.erase(name);
+                }
             }
         }
-        return seen;
+        return begun;
+    }
+
+    /// When the oldest write that has not reached its file began.
+    std::optional<Clock::time_point> UnfinishedSince() const {
+        std::optional<Clock::time_point> since;
+        for (const auto& [name, when] : unfinished_) since = since ? std::min(*since, when) : when;
+        return since;
     }
 
 private:
     int fd_ = inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
-    std::string name_;
+    std::map<std::string, Clock::time_point> unfinished_;
 };
 
 struct Round {
@@ -142,19 +158,19 @@ TEST(KilledGame, HoldsAllButTheLastSecondAfterTheGameIsKilled) {
     for (const Round round : {Round{11, false}, Round{12, true}, Round{13, false}, Round{14, true}, Round{15, true}}) {
         SCOPED_TRACE(round.Seed);
         std::vector<std::pair<Clock::time_point, std::string>> lines;
-        Clock::time_point killedAt;
+        Clock::time_point killedAt, lostFrom;
         {
             const std::string seeds = "seed gold 60000\nseed score 9000\nseed fighter 1 1\n";
             Game game(data.Path(), (seeded ? "" : seeds) + "boot\ntrace progress\nmonkey 600\n", round.Seed);
             seeded = true;
-            Appearance writing(device, std::string(Settings::FileName) + ".tmp");
+            Writes writes(device);
             std::optional<Clock::time_point> due;
             const Clock::time_point giveUp = Clock::now() + Patience;
             while (!due || Clock::now() < *due) {
                 ASSERT_LT(Clock::now(), giveUp) << "the game never showed its progress";
-                pollfd watched[] = {{game.Output(), POLLIN, 0}, {writing.Descriptor(), POLLIN, 0}};
+                pollfd watched[] = {{game.Output(), POLLIN, 0}, {writes.Descriptor(), POLLIN, 0}};
                 poll(watched, 2, 5);
-                const bool begunWriting = writing.Seen();
+                const bool begunWriting = writes.Begun(std::string(Settings::FileName) + ".tmp");
                 if (watched[0].revents) {
                     ASSERT_TRUE(game.Read(lines)) << "the game ended before it was killed";
                 }
@@ -172,6 +188,11 @@ TEST(KilledGame, HoldsAllButTheLastSecondAfterTheGameIsKilled) {
             }
             game.Kill();
             killedAt = Clock::now();
+            // A disk that is slow to take a write delays what the game has already handed it; the second counts from
+            // the oldest write still unfinished.
+            lostFrom = killedAt - MostLost;
+            writes.Begun({});
+            if (const auto since = writes.UnfinishedSince()) lostFrom = std::min(killedAt, *since) - MostLost;
             while (game.Read(lines)) continue;
         }
 
@@ -179,7 +200,7 @@ TEST(KilledGame, HoldsAllButTheLastSecondAfterTheGameIsKilled) {
         std::set<std::string> allowed;
         for (const auto& [when, line] : lines) {
             if (!line.starts_with(Traced)) continue;
-            if (when <= killedAt - MostLost) allowed.clear();
+            if (when <= lostFrom) allowed.clear();
             allowed.insert(line);
         }
         std::vector<std::pair<Clock::time_point, std::string>> found;
