@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <set>
+#include <thread>
 
 #include "platform/Display.h"
 #include "platform/core/Screen.h"
@@ -190,14 +192,20 @@ struct TerrainCutting : testing::Test {
     Terrain& Land = Object::Create("Land").Add<Terrain>();
     Camera& Eye = Object::Create("Eye").Add<Camera>();
 
-    TerrainMesh::Result Cut(float sharpness) {
+    TerrainCutting() {
         *Land.Data = {.Size = {64, 10, 64}, .Cells = 32};
         Rng rng;
         for (int i = 0; i < 33 * 33; ++i) Land.Data->Heights.push_back(static_cast<uint16_t>(rng.Next()));
         Eye.GetTransform().SetPosition({3, 300, 5});
         Eye.GetTransform().SetLocalEuler({90, 0, 0});
+    }
+
+    /// Both halves, one after the other, with the close triangles after the distant ones.
+    TerrainMesh::Result Cut(float sharpness) {
+        const TerrainMesh mesh(Land.Data, -1);
         TerrainMesh::Result result;
-        TerrainMesh(Land.Data, -1).Build(View(Eye), {Vec3(0), sharpness, 1, 999, 0}, result);
+        for (const auto half : {TerrainMesh::Half::Nearer, TerrainMesh::Half::Farther})
+            mesh.Build(View(Eye), {Vec3(0), sharpness, 1, 999, 0}, half, result);
         result.Distant.insert(result.Distant.end(), result.Close.begin(), result.Close.end());
         return result;
     }
@@ -220,6 +228,27 @@ TEST_F(TerrainCutting, TheGroundThatIsDrawnIsTheGroundThatIsSampled) {
         ++faces;
     });
     EXPECT_EQ(faces, 32 * 32 * 2);
+}
+
+TEST_F(TerrainCutting, HalvesCutAtOnceOnTwoThreadsMakeTheSameLand) {
+    const auto faces = [](const TerrainMesh::Result& cut) {
+        std::multiset<std::array<float, 9>> found;
+        ForEachFace(cut, [&](Vec3 a, Vec3 b, Vec3 c) { found.insert({a.x, a.y, a.z, b.x, b.y, b.z, c.x, c.y, c.z}); });
+        return found;
+    };
+    const TerrainMesh mesh(Land.Data, -1);
+    const View view(Eye);
+    for (int round = 0; round < 20; ++round) {
+        TerrainMesh::Result halves[2];
+        std::thread other([&] { mesh.Build(view, {Vec3(0), 4, 1, 999, 0}, TerrainMesh::Half::Farther, halves[1]); });
+        mesh.Build(view, {Vec3(0), 4, 1, 999, 0}, TerrainMesh::Half::Nearer, halves[0]);
+        other.join();
+        for (TerrainMesh::Result& half : halves)
+            half.Distant.insert(half.Distant.end(), half.Close.begin(), half.Close.end());
+        auto together = faces(halves[0]);
+        together.merge(faces(halves[1]));
+        ASSERT_EQ(together, faces(Cut(4)));
+    }
 }
 
 TEST_F(TerrainCutting, CoarserLandHasNoCracks) {

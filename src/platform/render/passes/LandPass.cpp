@@ -1,6 +1,7 @@
 #include "platform/render/passes/LandPass.h"
 
 #include <algorithm>
+#include <span>
 
 #include "platform/core/Screen.h"
 #include "platform/render/Environment.h"
@@ -77,14 +78,17 @@ void LandPass::Prepare(const View& view, Worker& worker) {
     }
     props_.Clear();
     propAtlas_ = nullptr;
-    const float sharpness = LandDetail[QualityIndex()] * view.Zoom * static_cast<float>(Screen::Height());
-    groundCut_ = worker.Run([this, view, sharpness] { CutGround(view, sharpness); });
+    PlanPieces(view);
+    groundCut_ = worker.Run([this] { CutPieces(); });
     propsLaidOut_ = worker.Run([this, view] { LayOutProps(view); });
 }
 
-void LandPass::CutGround(const View& view, float sharpness) {
+void LandPass::PlanPieces(const View& view) {
     const float range = std::min(view.Far, Environment::Current().Visibility);
-    for (Cut& cut : cuts_) {
+    const float sharpness = LandDetail[QualityIndex()] * view.Zoom * static_cast<float>(Screen::Height());
+    piecesUsed_ = 0;
+    for (size_t i = 0; i < cuts_.size(); ++i) {
+        Cut& cut = cuts_[i];
         const Terrain& terrain = *cut.Land;
         cut.GrainRange =
             terrain.Data->Grain.Picture ? std::min(terrain.BasemapDistance, GrainRange[QualityIndex()]) : 0;
@@ -94,15 +98,38 @@ void LandPass::CutGround(const View& view, float sharpness) {
                                            range,
                                            cut.GrainRange};
         for (const Vec3 origin : OriginsNear(terrain, view.Eye, range)) {
-            TerrainMesh::Request from = request;
-            from.Origin = origin;
-            terrain.mesh_->Build(view, from, cut.Ground);
+            for (const TerrainMesh::Half half : {TerrainMesh::Half::Nearer, TerrainMesh::Half::Farther}) {
+                if (piecesUsed_ == pieces_.size()) pieces_.emplace_back();
+                Piece& piece = pieces_[piecesUsed_++];
+                piece.Cut = i, piece.Request = request, piece.Request.Origin = origin, piece.Half = half;
+                piece.Ground.Vertices.clear(), piece.Ground.Close.clear(), piece.Ground.Distant.clear();
+            }
         }
+    }
+    cutView_.emplace(view);
+    nextPiece_ = 0;
+}
+
+void LandPass::CutPieces() {
+    for (size_t i; (i = nextPiece_.fetch_add(1)) < piecesUsed_;) {
+        Piece& piece = pieces_[i];
+        cuts_[piece.Cut].Land->mesh_->Build(*cutView_, piece.Request, piece.Half, piece.Ground);
     }
 }
 
 void LandPass::DrawGround() {
+    // What the worker has not begun yet is cut here, rather than waited for.
+    CutPieces();
     groundCut_.get();
+    // The pieces of a terrain are joined in the order in which they were planned, which keeps near triangles first.
+    for (const Piece& piece : std::span(pieces_).first(piecesUsed_)) {
+        TerrainMesh::Result& ground = cuts_[piece.Cut].Ground;
+        const auto offset = static_cast<uint32_t>(ground.Vertices.size());
+        ground.Vertices.insert(ground.Vertices.end(), piece.Ground.Vertices.begin(), piece.Ground.Vertices.end());
+        for (const auto& [to, from] :
+             {std::pair{&ground.Close, &piece.Ground.Close}, {&ground.Distant, &piece.Ground.Distant}})
+            for (const uint32_t index : *from) to->push_back(index + offset);
+    }
     for (const Cut& cut : cuts_) {
         const TerrainData& data = *cut.Land->Data;
         Material material;

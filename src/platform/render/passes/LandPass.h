@@ -1,6 +1,8 @@
 #pragma once
 
+#include <atomic>
 #include <future>
+#include <optional>
 
 #include "platform/render/Worker.h"
 #include "platform/render/passes/TerrainMesh.h"
@@ -27,9 +29,19 @@ private:
         TerrainMesh::Result Ground;
     };
 
+    /// One half of one copy of a terrain, cut on its own, so that the worker and this thread can share the work.
+    struct Piece {
+        size_t Cut = 0;
+        TerrainMesh::Request Request{};
+        TerrainMesh::Half Half = TerrainMesh::Half::Nearer;
+        TerrainMesh::Result Ground;
+    };
+
     /// The terrains that the view draws, nearest first, each with its mesh up to date.
     static std::vector<Terrain*> TerrainsIn(const View& view);
-    void CutGround(const View& view, float sharpness);
+    void PlanPieces(const View& view);
+    /// Cuts pieces until none is left that another thread has not taken.
+    void CutPieces();
     void LayOutProps(const View& view);
     void AddProps(const TerrainMesh::Plot& plot, Vec3 origin, float range, const Terrain& terrain, const View& view);
     /// Waits for the worker to finish with this pass's buffers.
@@ -37,6 +49,11 @@ private:
 
     Device& device_;
     std::vector<Cut> cuts_;
+    std::optional<View> cutView_;
+    /// Only the first `piecesUsed_` are this frame's; the others keep their memory for later.
+    std::vector<Piece> pieces_;
+    size_t piecesUsed_ = 0;
+    std::atomic<size_t> nextPiece_ = 0;
     Device::Stream props_;
     TexturePtr propAtlas_;
     std::future<void> groundCut_, propsLaidOut_;

@@ -30,8 +30,7 @@ TerrainMesh::TerrainMesh(std::shared_ptr<const TerrainData> data, float seaLevel
       heightStep_(data_->Size.y / UINT16_MAX),
       seaLevel_(seaLevel),
       highest_(std::ranges::max(data_->Heights) * heightStep_),
-      samples_(data_->Heights.size()),
-      recent_(1 << RecentBits) {
+      samples_(data_->Heights.size()) {
     for (size_t i = 0; i < samples_.size(); ++i) samples_[i].Height = data_->Heights[i];
     MeasureErrors();
     SortProps();
@@ -85,55 +84,99 @@ void TerrainMesh::SortProps() {
     }
 }
 
-void TerrainMesh::Build(const View& view, const Request& request, Result& result) {
-    view_ = &view, request_ = request, result_ = &result;
-    eye_ = Vec2(view.Eye.x - request.Origin.x, view.Eye.z - request.Origin.z) / cellSize_;
-    firstVertex_ = static_cast<uint32_t>(result.Vertices.size());
-    const int last = data_->Cells;
-    const auto corner = [&](int x, int z) { return CornerAt(x, z, request.Origin.y + data_->HeightOf(x, z)); };
-    const Corner near = corner(0, 0), far = corner(last, last);
-    if (eye_.x > eye_.y) Refine(corner(last, 0), near, far, true);
-    Refine(corner(0, last), far, near, true);
-    if (!(eye_.x > eye_.y)) Refine(corner(last, 0), near, far, true);
+class TerrainMesh::Cutting {
+public:
+    Cutting(const TerrainMesh& mesh, const View& view, const Request& request, Result& result)
+        : mesh_(mesh),
+          view_(view),
+          request_(request),
+          result_(result),
+          eye_(Vec2(view.Eye.x - request.Origin.x, view.Eye.z - request.Origin.z) / mesh.cellSize_),
+          firstVertex_(static_cast<uint32_t>(result.Vertices.size())) {}
+
+    void Cut(Half half) {
+        const int last = mesh_.data_->Cells;
+        const auto corner = [&](int x, int z) {
+            return CornerAt(x, z, request_.Origin.y + mesh_.data_->HeightOf(x, z));
+        };
+        const Corner near = corner(0, 0), far = corner(last, last);
+        if ((half == Half::Nearer) == (eye_.x > eye_.y))
+            Refine(corner(last, 0), near, far, true);
+        else
+            Refine(corner(0, last), far, near, true);
+    }
+
+private:
+    Corner CornerAt(int x, int z, float height);
+    /// The triangle whose right angle is at `apex`, clockwise from above.
+    void Refine(Corner apex, Corner left, Corner right, bool mayBeHidden);
+    void Emit(Corner apex, Corner left, Corner right, float nearest);
+    /// Hangs a wall below an edge on the terrain's rim, to hide the gap to a neighbour that is cut differently.
+    void AddSkirt(Corner from, Corner to, std::vector<uint32_t>& triangles);
+
+    /// The vertices made lately, by a hash of their place, one table for each thread. An entry left by another build,
+    /// or one that points at a skirt, fails the checks in `CornerAt`; one that has been forgotten is simply made again.
+    static thread_local std::vector<uint32_t> recent;
+
+    const TerrainMesh& mesh_;
+    const View& view_;
+    const Request request_;
+    Result& result_;
+    const Vec2 eye_;  ///< in cells
+    const uint32_t firstVertex_;
+};
+
+thread_local std::vector<uint32_t> TerrainMesh::Cutting::recent(1 << RecentBits);
+
+void TerrainMesh::Build(const View& view, const Request& request, Half half, Result& result) const {
+    Cutting(*this, view, request, result).Cut(half);
 }
 
-TerrainMesh::Corner TerrainMesh::CornerAt(int x, int z, float height) {
-    auto& vertices = result_->Vertices;
-    const Vec2 local(static_cast<float>(x) * cellSize_, static_cast<float>(z) * cellSize_);
-    uint32_t& vertex = recent_[static_cast<uint32_t>(z * side_ + x) * HashFactor >> (32 - RecentBits)];
-    if (vertex < firstVertex_ || vertex >= vertices.size() || vertices[vertex].Uv != local) {
+TerrainMesh::Corner TerrainMesh::Cutting::CornerAt(int x, int z, float height) {
+    auto& vertices = result_.Vertices;
+    const Vec2 local(static_cast<float>(x) * mesh_.cellSize_, static_cast<float>(z) * mesh_.cellSize_);
+    uint32_t& vertex = recent[static_cast<uint32_t>(z * mesh_.side_ + x) * HashFactor >> (32 - RecentBits)];
+    if (vertex < firstVertex_ || vertex >= vertices.size() || vertices[vertex].Uv != local ||
+        vertices[vertex].Position.y != height) {
         vertex = static_cast<uint32_t>(vertices.size());
         vertices.push_back({{request_.Origin.x + local.x, height, request_.Origin.z + local.y}, local, {}});
     }
     return {x, z, vertex};
 }
 
-void TerrainMesh::Refine(Corner apex, Corner left, Corner right, bool mayBeHidden) {
+void TerrainMesh::Cutting::Refine(Corner apex, Corner left, Corner right, bool mayBeHidden) {
     const int x = (left.X + right.X) / 2, z = (left.Z + right.Z) / 2;
+    // The field is far larger than the cache, and the halves of this triangle read it next; asking early hides much
+    // of the wait while this one is measured.
+    __builtin_prefetch(&mesh_.samples_[(apex.Z + left.Z) / 2 * mesh_.side_ + (apex.X + left.X) / 2]);
+    __builtin_prefetch(&mesh_.samples_[(apex.Z + right.Z) / 2 * mesh_.side_ + (apex.X + right.X) / 2]);
     const int spanX = std::abs(left.X - right.X), spanZ = std::abs(left.Z - right.Z);
     const float halfEdge = static_cast<float>(std::max(spanX, spanZ)) * (spanX && spanZ ? 0.7072f : 0.5f);
     const float dx = static_cast<float>(left.X + right.X) / 2 - eye_.x,
                 dz = static_cast<float>(left.Z + right.Z) / 2 - eye_.y;
-    const float away = std::sqrt(dx * dx + dz * dz), nearest = (away - halfEdge) * cellSize_;
+    const float away = std::sqrt(dx * dx + dz * dz), nearest = (away - halfEdge) * mesh_.cellSize_;
     if (nearest > request_.Range) return;
 
     if (mayBeHidden) {
         const Vec3 low(std::min({apex.X, left.X, right.X}), 0, std::min({apex.Z, left.Z, right.Z}));
-        const Vec3 high(std::max({apex.X, left.X, right.X}), highest_ / cellSize_, std::max({apex.Z, left.Z, right.Z}));
-        if (!view_->SeesBox(request_.Origin + (low + high) * (cellSize_ / 2), (high - low) * (cellSize_ / 2))) return;
+        const Vec3 high(std::max({apex.X, left.X, right.X}), mesh_.highest_ / mesh_.cellSize_,
+                        std::max({apex.Z, left.Z, right.Z}));
+        if (!view_.SeesBox(request_.Origin + (low + high) * (mesh_.cellSize_ / 2),
+                           (high - low) * (mesh_.cellSize_ / 2)))
+            return;
     }
 
     if (std::max(spanX, spanZ) <= request_.FinestStep) return Emit(apex, left, right, nearest);
-    const Sample sample = samples_[z * side_ + x];
-    const float matters = sample.Error * heightStep_ * request_.Sharpness;
-    float gap = std::max((away - halfEdge * Nesting) * cellSize_, 1e-3f);
+    const Sample sample = mesh_.samples_[z * mesh_.side_ + x];
+    const float matters = sample.Error * mesh_.heightStep_ * request_.Sharpness;
+    float gap = std::max((away - halfEdge * Nesting) * mesh_.cellSize_, 1e-3f);
     gap *= 1 + gap / HazyDistance;
     if (matters <= gap) return Emit(apex, left, right, nearest);
 
-    const auto& vertices = result_->Vertices;
+    const auto& vertices = result_.Vertices;
     const float between = (vertices[left.Vertex].Position.y + vertices[right.Vertex].Position.y) / 2;
     const float risen = (matters / gap - 1) / (FullyRisen - 1);
-    const Corner middle = CornerAt(x, z, Lerp(between, request_.Origin.y + sample.Height * heightStep_, risen));
+    const Corner middle = CornerAt(x, z, Lerp(between, request_.Origin.y + sample.Height * mesh_.heightStep_, risen));
     const bool leftFirst = dx * static_cast<float>(right.X - left.X) + dz * static_cast<float>(right.Z - left.Z) > 0;
     mayBeHidden = halfEdge > SmallestCulled;
     if (leftFirst) Refine(middle, apex, left, mayBeHidden);
@@ -141,16 +184,16 @@ void TerrainMesh::Refine(Corner apex, Corner left, Corner right, bool mayBeHidde
     if (!leftFirst) Refine(middle, apex, left, mayBeHidden);
 }
 
-void TerrainMesh::Emit(Corner apex, Corner left, Corner right, float nearest) {
-    const auto& vertices = result_->Vertices;
+void TerrainMesh::Cutting::Emit(Corner apex, Corner left, Corner right, float nearest) {
+    const auto& vertices = result_.Vertices;
     const auto sunken = [&](Corner corner) {
-        return vertices[corner.Vertex].Position.y < request_.Origin.y + seaLevel_;
+        return vertices[corner.Vertex].Position.y < request_.Origin.y + mesh_.seaLevel_;
     };
     if (sunken(apex) && sunken(left) && sunken(right)) return;
 
-    auto& triangles = nearest < request_.CloseRange ? result_->Close : result_->Distant;
+    auto& triangles = nearest < request_.CloseRange ? result_.Close : result_.Distant;
     triangles.push_back(apex.Vertex), triangles.push_back(left.Vertex), triangles.push_back(right.Vertex);
-    const int inner = side_ - 2;  // the side is a power of two plus one, so this masks out 0 and the last sample
+    const int inner = mesh_.side_ - 2;  // the side is a power of two plus one, so this masks out 0 and the last sample
     const auto onRim = [inner](Corner a, Corner b) {
         return (a.X == b.X && !(a.X & inner)) || (a.Z == b.Z && !(a.Z & inner));
     };
@@ -159,12 +202,12 @@ void TerrainMesh::Emit(Corner apex, Corner left, Corner right, float nearest) {
     if (onRim(right, apex)) AddSkirt(right, apex, triangles);
 }
 
-void TerrainMesh::AddSkirt(Corner from, Corner to, std::vector<uint32_t>& triangles) {
-    auto& vertices = result_->Vertices;
+void TerrainMesh::Cutting::AddSkirt(Corner from, Corner to, std::vector<uint32_t>& triangles) {
+    auto& vertices = result_.Vertices;
     const auto below = static_cast<uint32_t>(vertices.size());
     for (const Corner corner : {from, to}) {
         Device::Stream::Vertex vertex = vertices[corner.Vertex];
-        vertex.Position.y -= Distance(vertex.Position, view_->Eye) * SkirtDepth;
+        vertex.Position.y -= Distance(vertex.Position, view_.Eye) * SkirtDepth;
         vertices.push_back(vertex);
     }
     triangles.insert(triangles.end(), {to.Vertex, from.Vertex, below, to.Vertex, below, below + 1});

@@ -34,9 +34,13 @@ public:
     /// Land wholly below `seaLevel`, which counts from the terrain's own position, is left out.
     TerrainMesh(std::shared_ptr<const TerrainData> data, float seaLevel);
 
+    /// The field is a square made of two right triangles, which are cut apart; the nearer one's triangles come first.
+    enum class Half { Nearer, Farther };
+
     bool IsOf(const TerrainData& data) const { return data_.get() == &data; }
-    /// Adds to the result.
-    void Build(const View& view, const Request& request, Result& result);
+    /// Adds one half's triangles to the result. Halves may be cut at the same time on different threads, each into a
+    /// result of its own.
+    void Build(const View& view, const Request& request, Half half, Result& result) const;
     const std::vector<Plot>& Plots() const { return plots_; }
 
 private:
@@ -50,27 +54,15 @@ private:
         uint16_t Height, Error;
     };
 
+    /// One build under way.
+    class Cutting;
+
     void MeasureErrors();
     void SortProps();
-    Corner CornerAt(int x, int z, float height);
-    /// The triangle whose right angle is at `apex`, clockwise from above.
-    void Refine(Corner apex, Corner left, Corner right, bool mayBeHidden);
-    void Emit(Corner apex, Corner left, Corner right, float nearest);
-    /// Hangs a wall below an edge on the terrain's rim, to hide the gap to a neighbour that is cut differently.
-    void AddSkirt(Corner from, Corner to, std::vector<uint32_t>& triangles);
 
     std::shared_ptr<const TerrainData> data_;
     int side_;  ///< samples along each side
     float cellSize_, heightStep_, seaLevel_, highest_;
     std::vector<Sample> samples_;
-    /// The vertices made lately, by a hash of their place. One that has been forgotten is simply made again.
-    std::vector<uint32_t> recent_;
     std::vector<Plot> plots_;
-
-    // Of the build under way.
-    const View* view_ = nullptr;
-    Request request_{};
-    Result* result_ = nullptr;
-    Vec2 eye_{0};  ///< in cells
-    uint32_t firstVertex_ = 0;
 };
