@@ -17,6 +17,7 @@ public:
 
     /// Starts cutting the view's land and laying out its props on the worker. Both draws below wait for it.
     void Prepare(const View& view, Worker& worker);
+    /// Cuts what of the land the worker has not begun, rather than wait for it.
     void DrawGround();
     /// They are blended, so they come after the sky.
     void DrawProps();
