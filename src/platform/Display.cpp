@@ -80,8 +80,7 @@ void Display::FollowWindowSize() {
 
 void Display::Draw() {
     FollowWindowSize();
-    Canvas::PaintAll(overlay_);
-    Guarded("drawing", [&] { renderer_->Draw(overlay_); });
+    Guarded("drawing", [&] { renderer_->Draw(overlay_, Canvas::PaintAll); });
 }
 
 void Display::Present() {

@@ -93,7 +93,7 @@ Renderer::~Renderer() {
     glDeleteBuffers(1, &parts_->ViewBuffer);
 }
 
-void Renderer::Draw(const Overlay& overlay) {
+void Renderer::Draw(Overlay& overlay, const std::function<void(Overlay&)>& paint) {
     Parts& parts = *parts_;
     parts.Gpu.DrawCalls = 0;
     parts.Outlines.clear();
@@ -119,6 +119,7 @@ void Renderer::Draw(const Overlay& overlay) {
     else
         cameras.erase(cameras.begin(), opaque.base() - 1);
     for (const Camera* camera : cameras) DrawCamera(*camera, scene);
+    paint(overlay);
 
     if (multisampled) Copy(scene, flat, Screen::Size());
     if (Screen::Quality == MediumQuality) parts.Post.SmoothEdges(parts.Outlines, flat);

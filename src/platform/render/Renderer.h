@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 
 #include "platform/render/Overlay.h"
@@ -13,8 +14,10 @@ public:
     ~Renderer();
     Renderer(const Renderer&) = delete;
 
-    /// Draws the cameras' picture and the overlay at `Screen::Size()`, and fills the window with it.
-    void Draw(const Overlay& overlay);
+    /// Draws the cameras' picture at `Screen::Size()`, has `paint` fill the overlay and draws that over it, and fills
+    /// the window with the whole. The painting comes once the cameras are sent, so that it is done while the device
+    /// shades them.
+    void Draw(Overlay& overlay, const std::function<void(Overlay&)>& paint);
     /// The window's picture, as just drawn.
     Image Capture() const;
     /// Returns once the device has finished the frame.
