@@ -200,14 +200,21 @@ struct TerrainCutting : testing::Test {
         Eye.GetTransform().SetLocalEuler({90, 0, 0});
     }
 
-    /// Both halves, one after the other, with the close triangles after the distant ones.
+    static TerrainMesh::Request Asking(float sharpness) { return {Vec3(0), sharpness, 1, 999, 0}; }
+
+    /// Puts the close triangles after the distant ones, so that a visit sees them all.
+    static TerrainMesh::Result& Joined(TerrainMesh::Result& cut) {
+        cut.Distant.insert(cut.Distant.end(), cut.Close.begin(), cut.Close.end());
+        return cut;
+    }
+
+    /// Both halves, one after the other.
     TerrainMesh::Result Cut(float sharpness) {
         const TerrainMesh mesh(Land.Data, -1);
         TerrainMesh::Result result;
         for (const auto half : {TerrainMesh::Half::Nearer, TerrainMesh::Half::Farther})
-            mesh.Build(View(Eye), {Vec3(0), sharpness, 1, 999, 0}, half, result);
-        result.Distant.insert(result.Distant.end(), result.Close.begin(), result.Close.end());
-        return result;
+            mesh.Build(View(Eye), Asking(sharpness), half, result);
+        return Joined(result);
     }
 
     /// Calls `visit` with the corners of each triangle that is not a skirt.
@@ -240,13 +247,11 @@ TEST_F(TerrainCutting, HalvesCutAtOnceOnTwoThreadsMakeTheSameLand) {
     const View view(Eye);
     for (int round = 0; round < 20; ++round) {
         TerrainMesh::Result halves[2];
-        std::thread other([&] { mesh.Build(view, {Vec3(0), 4, 1, 999, 0}, TerrainMesh::Half::Farther, halves[1]); });
-        mesh.Build(view, {Vec3(0), 4, 1, 999, 0}, TerrainMesh::Half::Nearer, halves[0]);
+        std::thread other([&] { mesh.Build(view, Asking(4), TerrainMesh::Half::Farther, halves[1]); });
+        mesh.Build(view, Asking(4), TerrainMesh::Half::Nearer, halves[0]);
         other.join();
-        for (TerrainMesh::Result& half : halves)
-            half.Distant.insert(half.Distant.end(), half.Close.begin(), half.Close.end());
-        auto together = faces(halves[0]);
-        together.merge(faces(halves[1]));
+        auto together = faces(Joined(halves[0]));
+        together.merge(faces(Joined(halves[1])));
         ASSERT_EQ(together, faces(Cut(4)));
     }
 }
