@@ -1,10 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "platform/Display.h"
 #include "platform/core/Screen.h"
 #include "platform/input/Input.h"
+#include "platform/render/Image.h"
+#include "platform/render/Renderer.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Canvas.h"
 #include "platform/widgets/FocusGroup.h"
+#include "platform/widgets/Painter.h"
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Shortcut.h"
 #include "platform/widgets/Slider.h"
@@ -201,4 +205,47 @@ TEST_F(Widgets, LabelsWrapInReadingOrderAndShrinkToFit) {
     EXPECT_TRUE(shrunk.Fits);
     EXPECT_LT(shrunk.FontSize, label.FontSize);
     EXPECT_FALSE(label.Arrange("Supercalifragilistic").Fits);
+}
+
+TEST(Painter, LeavesOutOnlyWhatIsClearOfASprite) {
+    Display display({.Size = {320, 240}, .Offscreen = true});
+    // A soft ring, off centre in a clear margin: its middle, its corners and the margin are left out.
+    Image ring(96, 64);
+    for (int y = 0; y < ring.Height; ++y) {
+        for (int x = 0; x < ring.Width; ++x) {
+            const float alpha = Clamp01(4 - std::abs(Length(Vec2(x, y) - Vec2(40, 34)) - 20) / 2);
+            ring.At(x, y)[0] = static_cast<uint8_t>(250 * alpha), ring.At(x, y)[1] = static_cast<uint8_t>(90 * alpha);
+            ring.At(x, y)[3] = static_cast<uint8_t>(255 * alpha);
+        }
+    }
+    const AtlasRegion trimmed = Atlas::Add(ring);
+    AtlasRegion whole = trimmed;
+    whole.Content = {{0, 0}, {1, 1}};
+    whole.Cells = ~uint64_t{0};
+    ASSERT_NE(trimmed.Cells, whole.Cells);
+
+    const auto draw = [&](const AtlasRegion& region, float& area) {
+        Overlay drawn;
+        display.GetRenderer().Draw(drawn, [&](Overlay& overlay) {
+            Painter painter{.Target = &overlay, .Clip = {{0, 0}, {320, 240}}};
+            painter.Quad(region, {{10, 20}, {250, 180}}, White);                                  // large: cell by cell
+            painter.Quad(region, {{260, 10}, {310, 40}}, White);                                  // small: trimmed only
+            painter.Quad(region, {{150, 150}, {300, 230}}, White, {{0.2f, 0.9f}, {0.9f, 0.1f}});  // a flipped part
+            painter.Mirror(200);
+            painter.Quad(region, {{170, 20}, {310, 140}}, Color(0.4f, 1, 1, 0.7f));
+        });
+        area = 0;
+        for (size_t i = 0; i < drawn.Vertices.size(); i += 3) {
+            const Vec2 a = drawn.Vertices[i].Position, b = drawn.Vertices[i + 1].Position,
+                       c = drawn.Vertices[i + 2].Position;
+            area += std::abs((b.x - a.x) * (c.y - a.y) - (c.x - a.x) * (b.y - a.y)) / 2;
+        }
+        return display.GetRenderer().Capture();
+    };
+    float trimmedArea = 0, wholeArea = 0;
+    const Image shown = draw(trimmed, trimmedArea), expected = draw(whole, wholeArea);
+    int differing = 0;
+    for (size_t i = 0; i < shown.Pixels.size(); ++i) differing += std::abs(shown.Pixels[i] - expected.Pixels[i]) > 1;
+    EXPECT_EQ(differing, 0);
+    EXPECT_LT(trimmedArea, 0.7f * wholeArea);
 }

@@ -53,6 +53,48 @@ Image WithRim(const Image& image) {
     return wider;
 }
 
+/// The cells of a grid `cells` wide over `size` texels that texel `at`, and one texel more on either side, touch.
+uint8_t CellsNear(int at, int size, int cells) {
+    const int first = std::max(at - 1, 0) * cells / size, last = std::min(((at + 2) * cells - 1) / size, cells - 1);
+    return static_cast<uint8_t>((2u << last) - (1u << first));
+}
+
+/// Finds the texels that are not wholly clear. Each counts one texel more all round, so that filtering at the edge of
+/// what is drawn reads only clear texels.
+void FindContent(const Image& image, AtlasRegion& region) {
+    constexpr int Grid = AtlasRegion::Grid;
+    static_assert(Grid == 8, "a row of cells is a byte");
+    std::vector<uint8_t> columnCells(image.Width);
+    for (int x = 0; x < image.Width; ++x) columnCells[x] = CellsNear(x, image.Width, Grid);
+    glm::ivec2 low(image.Width, image.Height), high(0);
+    region.Cells = 0;
+    for (int y = 0; y < image.Height; ++y) {
+        const uint8_t* row = image.At(0, y);
+        uint8_t cells = 0;
+        for (int x = 0; x < image.Width; ++x) {
+            if (!row[4 * x + 3]) continue;
+            cells |= columnCells[x];
+            low.x = std::min(low.x, x);
+            high.x = std::max(high.x, x + 1);
+        }
+        if (!cells) continue;
+        low.y = std::min(low.y, y);
+        high.y = y + 1;
+        // Rows of texels run from the top, those of the grid from the bottom.
+        const uint8_t rows = CellsNear(image.Height - 1 - y, image.Height, Grid);
+        for (int cellRow = 0; cellRow < Grid; ++cellRow)
+            if (rows & (1u << cellRow)) region.Cells |= uint64_t{cells} << (cellRow * Grid);
+    }
+    if (high.x <= low.x) {
+        region.Content = {};
+        return;
+    }
+    const glm::ivec2 size(image.Width, image.Height);
+    low = glm::max(low - 1, 0);
+    high = glm::min(high + 1, size);
+    region.Content = {Vec2(low.x, size.y - high.y) / Vec2(size), Vec2(high.x, size.y - low.y) / Vec2(size)};
+}
+
 bool IsLarge(const Image& image) { return std::max(image.Width, image.Height) > LargestPacked; }
 std::string SpriteAsset(const std::string& name) { return "sprites/" + name + ".png"; }
 std::string PictureAsset(const std::string& name) { return "pictures/" + name + ".png"; }
@@ -87,14 +129,22 @@ const AtlasRegion& Atlas::Sprite(const std::string& name, float pixelWidth) {
 }
 
 AtlasRegion Atlas::Add(const Image& image) {
-    if (IsLarge(image)) return {std::make_shared<Texture>(image, Texture::Options{}), {{0, 1}, {1, 0}}};
+    AtlasRegion region;
+    FindContent(image, region);
+    if (IsLarge(image)) {
+        region.Picture = std::make_shared<Texture>(image, Texture::Options{});
+        region.Uv = {{0, 1}, {1, 0}};
+        return region;
+    }
     const Image patch = WithRim(image);
     Shelf& shelf = ShelfFor(patch.Width, patch.Height);
     pages[shelf.Page]->Paste(patch, shelf.Used, shelf.Top);
     const Vec2 bottomLeft(shelf.Used + 1, shelf.Top + 1 + image.Height),
         topRight(shelf.Used + 1 + image.Width, shelf.Top + 1);
     shelf.Used += patch.Width;
-    return {pages[shelf.Page], {bottomLeft / float{PageSide}, topRight / float{PageSide}}};
+    region.Picture = pages[shelf.Page];
+    region.Uv = {bottomLeft / float{PageSide}, topRight / float{PageSide}};
+    return region;
 }
 
 void Atlas::BeginFrame() {

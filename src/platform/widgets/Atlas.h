@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <string>
 
 #include "platform/core/Math.h"
@@ -10,6 +11,13 @@ struct AtlasRegion {
     TexturePtr Picture;
     Rect Uv;       ///< `Min` belongs to the bottom left corner
     Vec2 Size{0};  ///< of a sprite, in interface units as drawn in its SVG
+    /// The part that is not wholly clear, as fractions of the region from its bottom left corner. Drawing only this
+    /// part looks the same, and spares the pixels around it.
+    Rect Content{{0, 0}, {1, 1}};
+    /// Which cells of an even grid over the region are not wholly clear: bit `row * Grid + column`, rows from the
+    /// bottom. A ring or a round button drawn large is drawn cell by cell, without its empty middle and corners.
+    uint64_t Cells = ~uint64_t{0};
+    static constexpr int Grid = 8;
 };
 
 /// Packs sprites and glyphs into shared pages when they are first drawn, so a screen is a few draw calls.

@@ -23,5 +23,6 @@ struct Painter {
     void Triangle(const AtlasRegion& region, const Rect& box, Color color, Vec2 a, Vec2 b, Vec2 c);
 
 private:
+    void QuadPart(const AtlasRegion& region, const Rect& box, Color color, const Rect& fraction);
     void Emit(const AtlasRegion& region, Color color, std::initializer_list<Overlay::Vertex> vertices);
 };
