@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <map>
+#include <optional>
 #include <set>
 #include <thread>
 
@@ -254,6 +255,45 @@ TEST_F(TerrainCutting, HalvesCutAtOnceOnTwoThreadsMakeTheSameLand) {
         together.merge(faces(Joined(halves[1])));
         ASSERT_EQ(together, faces(Cut(4)));
     }
+}
+
+TEST_F(TerrainCutting, EachSquareIsNoHigherThanTheLandCutInItAndKnowsWhereTheSeaShows) {
+    // Coarse land, much of it under the sea: its triangles reach across many squares, and many are left out.
+    const TerrainMesh mesh(Land.Data, 5);
+    TerrainMesh::Result cut;
+    for (const auto half : {TerrainMesh::Half::Nearer, TerrainMesh::Half::Farther})
+        mesh.Build(View(Eye), Asking(4), half, cut);
+    std::vector<std::array<Vec3, 3>> faces;
+    ForEachFace(Joined(cut), [&](Vec3 a, Vec3 b, Vec3 c) { faces.push_back({a, b, c}); });
+    ASSERT_GT(faces.size(), 50u);
+
+    const auto heightAt = [&](Vec2 point) -> std::optional<float> {
+        for (const auto& [a, b, c] : faces) {
+            const auto across = [](Vec3 from, Vec3 to, Vec2 at) {
+                return (to.x - from.x) * (at.y - from.z) - (to.z - from.z) * (at.x - from.x);
+            };
+            const float whole = across(a, b, {c.x, c.z}), u = across(b, c, point) / whole,
+                        v = across(c, a, point) / whole, w = across(a, b, point) / whole;
+            if (std::min({u, v, w}) >= -1e-5f) return a.y * u + b.y * v + c.y * w;
+        }
+        return std::nullopt;
+    };
+    int drawn = 0, sunken = 0;
+    for (float z = 0.05f; z < 64; z += 0.37f) {
+        for (float x = 0.05f; x < 64; x += 0.37f) {
+            const glm::ivec2 square(Vec2(x, z) / 64.0f * float{TerrainMesh::CoverSide});
+            const float lowest = cut.Lowest[square.y * TerrainMesh::CoverSide + square.x];
+            if (const auto height = heightAt({x, z})) {
+                ++drawn;
+                ASSERT_LE(lowest, *height) << "at " << x << ", " << z;
+            } else {
+                ++sunken;
+                ASSERT_FALSE(std::isfinite(lowest)) << "the sea shows at " << x << ", " << z;
+            }
+        }
+    }
+    EXPECT_GT(drawn, 1000);
+    EXPECT_GT(sunken, 100);
 }
 
 TEST_F(TerrainCutting, CoarserLandHasNoCracks) {

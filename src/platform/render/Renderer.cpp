@@ -155,7 +155,7 @@ void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {
     parts.Meshes.Gather(view, parts.Outlines);
     parts.Meshes.Draw(MeshPass::Stage::Solid);
     parts.Land.DrawGround();
-    parts.Backdrop.DrawWater(view);
+    parts.Backdrop.DrawWater(view, parts.Land);
     if (sky) parts.Backdrop.DrawLowerSky(), parts.Gpu.HandOver();
 
     parts.Land.DrawProps();

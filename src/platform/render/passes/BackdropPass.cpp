@@ -2,6 +2,8 @@
 
 #include <GLES3/gl3.h>
 
+#include <limits>
+
 #include "platform/render/Environment.h"
 #include "platform/render/Water.h"
 
@@ -13,7 +15,7 @@ constexpr float BandDepth = 0.12f;  ///< of a right angle: where the sky's colou
 /// Rings around the y axis through the points (radius, height) that `profile` gives for 0 to 1. Sky and haze are
 /// worked out at these vertices, so the rings crowd where they change fast.
 template <class Profile>
-MeshPtr Lathe(int rings, Profile profile) {
+MeshData Lathe(int rings, Profile profile) {
     MeshData mesh;
     for (int ring = 0; ring <= rings; ++ring) {
         const Vec2 point = profile(static_cast<float>(ring) / static_cast<float>(rings));
@@ -24,7 +26,7 @@ MeshPtr Lathe(int rings, Profile profile) {
             if (ring > 0 && sector > 0) mesh.AddQuad(last - Sectors - 2, last - Sectors - 1, last, last - 1);
         }
     }
-    return Mesh::Create(std::move(mesh));
+    return mesh;
 }
 
 }  // namespace
@@ -36,29 +38,46 @@ BackdropPass::BackdropPass(Device& device)
       haze_(Material::Create("haze")),
       sun_(Material::Create("sun", BlendMode::Additive)) {
     disc_ = Lathe(DiscRings, [](float t) { return Vec2(t * t, 0); });
+    for (const MeshData::Vertex& vertex : disc_.Vertices) drawnDisc_.Vertices.push_back({vertex.Position, {}, {}});
     const auto onSphere = [](float up) { return Vec2(std::max(0.0f, std::cos(up * Pi / 2)), std::sin(up * Pi / 2)); };
-    dome_ = Lathe(DomeRings, [&](float t) { return onSphere(t * (0.25f + 0.75f * t)); });
+    dome_ = Mesh::Create(Lathe(DomeRings, [&](float t) { return onSphere(t * (0.25f + 0.75f * t)); }));
     // Two rings carry the band, and two more take the plain haze on down to the nadir, so that sky and haze together
     // cover every pixel and the picture need not be cleared first.
-    band_ = Lathe(4, [&](float t) {
+    band_ = Mesh::Create(Lathe(4, [&](float t) {
         return onSphere(t <= 0.5f ? -2 * t * BandDepth : -BandDepth - (2 * t - 1) * (1 - BandDepth));
-    });
+    }));
     square_ = Mesh::Create(MeshData::Quad(Vec2(1)));
     water_->SetTexture("_Ripples", "world/ripples.png");
     sky_->SetTexture("_Clouds", "world/clouds.png");
     sky_->TwoSided = haze_->TwoSided = true;
 }
 
-void BackdropPass::DrawWater(const View& view) {
+void BackdropPass::DrawWater(const View& view, const LandPass& land) {
     for (const Water* water : Water::Running()) {
         if (!view.HasLayerOf(*water)) continue;
-        const float radius = std::min(view.Far, Environment::Current().Visibility);
+        const float radius = std::min(view.Far, Environment::Current().Visibility),
+                    height = water->GetTransform().Position().y;
         water_->SetColor("_Deep", water->Deep).SetColor("_Shallow", water->Shore ? water->Shallow : water->Deep);
-        water_->SetColor("_Layout",
-                         {water->GetTransform().Position().y, radius, 1 / water->WaveSize, 1 / water->ShoreSize});
+        water_->SetColor("_Layout", {height, radius, 1 / water->WaveSize, 1 / water->ShoreSize});
         water_->SetTexture("_Shore", water->Shore);
         device_.Use(*water_);
-        device_.Draw(*disc_);
+        // The disc's quads that lie wholly under land are left out: the depth test would hide them, but only once
+        // they had been shaded, when the picture is multisampled.
+        drawnDisc_.Indices.clear();
+        const Vec2 eye(view.Eye.x, view.Eye.z);
+        for (size_t quad = 0; quad < disc_.Indices.size(); quad += 6) {
+            Rect area{Vec2(std::numeric_limits<float>::max()), Vec2(std::numeric_limits<float>::lowest())};
+            float reach = 0;
+            for (size_t corner = quad; corner < quad + 6; ++corner) {
+                const Vec3 place = disc_.Vertices[disc_.Indices[corner]].Position * radius;
+                area = area.Union({eye + Vec2(place.x, place.z), eye + Vec2(place.x, place.z)});
+                reach = std::max(reach, Length(Vec2(place.x, place.z)));
+            }
+            if (!land.Hides(area, height, reach))
+                drawnDisc_.Indices.insert(drawnDisc_.Indices.end(), disc_.Indices.begin() + quad,
+                                          disc_.Indices.begin() + quad + 6);
+        }
+        device_.Draw(drawnDisc_);
     }
     water_->SetTexture("_Shore", TexturePtr());
 }

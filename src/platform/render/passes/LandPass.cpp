@@ -1,6 +1,8 @@
 #include "platform/render/passes/LandPass.h"
 
 #include <algorithm>
+#include <array>
+#include <cmath>
 #include <span>
 
 #include "platform/core/Screen.h"
@@ -103,6 +105,7 @@ void LandPass::PlanPieces(const View& view) {
                 Piece& piece = pieces_[piecesUsed_++];
                 piece.Cut = i, piece.Request = request, piece.Request.Origin = origin, piece.Half = half;
                 piece.Ground.Vertices.clear(), piece.Ground.Close.clear(), piece.Ground.Distant.clear();
+                piece.Ground.Lowest.clear();
             }
         }
     }
@@ -147,6 +150,39 @@ void LandPass::DrawGround() {
             device_.DrawUploaded(*triangles);
         }
     }
+}
+
+bool LandPass::Hides(const Rect& area, float height, float reach) const {
+    constexpr int Side = TerrainMesh::CoverSide;
+    // The area may reach across several copies of the terrains, which lie side by side without overlapping; then
+    // together they hold it when the parts that they hold add up to it.
+    std::array<Rect, 8> fields;
+    size_t fieldsSeen = 0;
+    float held = 0;
+    for (size_t i = 0; i + 1 < piecesUsed_; ++i) {
+        const Piece &piece = pieces_[i], &twin = pieces_[i + 1];
+        if (piece.Half != TerrainMesh::Half::Nearer || twin.Request.Origin != piece.Request.Origin) continue;
+        const Vec2 corner(piece.Request.Origin.x, piece.Request.Origin.z);
+        const Vec2 size(cuts_[piece.Cut].Land->Data->Size.x, cuts_[piece.Cut].Land->Data->Size.z);
+        const Rect field{corner, corner + size}, part = field.Intersection(area);
+        if (part.Empty()) continue;
+        if (reach > piece.Request.Range) return false;
+        if (fieldsSeen == fields.size()) return false;
+        for (const Rect& other : std::span(fields).first(fieldsSeen))
+            if (!other.Intersection(field).Empty()) return false;
+        fields[fieldsSeen++] = field;
+        // Land was cut in a square, or left out under the sea, wherever the two halves' triangles reached.
+        const glm::ivec2 from = glm::clamp(glm::ivec2((part.Min - corner) / size * float{Side}), 0, Side - 1),
+                         to = glm::clamp(glm::ivec2((part.Max - corner) / size * float{Side}), 0, Side - 1);
+        for (int z = from.y; z <= to.y; ++z) {
+            for (int x = from.x; x <= to.x; ++x) {
+                const float lowest = std::min(piece.Ground.Lowest[z * Side + x], twin.Ground.Lowest[z * Side + x]);
+                if (!(lowest > height) || std::isinf(lowest)) return false;
+            }
+        }
+        held += part.Size().x * part.Size().y;
+    }
+    return held >= area.Size().x * area.Size().y * 0.9999f;
 }
 
 void LandPass::LayOutProps(const View& view) {

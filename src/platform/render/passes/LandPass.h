@@ -21,6 +21,9 @@ public:
     void DrawGround();
     /// They are blended, so they come after the sky.
     void DrawProps();
+    /// Whether the land that is drawn stands above `height` all over `area`, a rectangle of the world's x and z that
+    /// lies within `reach` of the eye. Only once the ground is drawn.
+    bool Hides(const Rect& area, float height, float reach) const;
 
 private:
     /// The triangles of one terrain for this view.

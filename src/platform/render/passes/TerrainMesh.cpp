@@ -1,6 +1,7 @@
 #include "platform/render/passes/TerrainMesh.h"
 
 #include <algorithm>
+#include <limits>
 
 namespace {
 
@@ -92,7 +93,9 @@ public:
           request_(request),
           result_(result),
           eye_(Vec2(view.Eye.x - request.Origin.x, view.Eye.z - request.Origin.z) / mesh.cellSize_),
-          firstVertex_(static_cast<uint32_t>(result.Vertices.size())) {}
+          firstVertex_(static_cast<uint32_t>(result.Vertices.size())) {
+        if (result.Lowest.empty()) result.Lowest.assign(CoverSide * CoverSide, std::numeric_limits<float>::infinity());
+    }
 
     void Cut(Half half) {
         const int last = mesh_.data_->Cells;
@@ -111,6 +114,8 @@ private:
     /// The triangle whose right angle is at `apex`, clockwise from above.
     void Refine(Corner apex, Corner left, Corner right, bool mayBeHidden);
     void Emit(Corner apex, Corner left, Corner right, float nearest);
+    /// Lowers the squares that the triangle reaches into to `height`.
+    void Cover(Corner apex, Corner left, Corner right, float height);
     /// Hangs a wall below an edge on the terrain's rim, to hide the gap to a neighbour that is cut differently.
     void AddSkirt(Corner from, Corner to, std::vector<uint32_t>& triangles);
 
@@ -189,7 +194,11 @@ void TerrainMesh::Cutting::Emit(Corner apex, Corner left, Corner right, float ne
     const auto sunken = [&](Corner corner) {
         return vertices[corner.Vertex].Position.y < request_.Origin.y + mesh_.seaLevel_;
     };
-    if (sunken(apex) && sunken(left) && sunken(right)) return;
+    if (sunken(apex) && sunken(left) && sunken(right))
+        return Cover(apex, left, right, -std::numeric_limits<float>::infinity());
+    Cover(apex, left, right,
+          std::min(
+              {vertices[apex.Vertex].Position.y, vertices[left.Vertex].Position.y, vertices[right.Vertex].Position.y}));
 
     auto& triangles = nearest < request_.CloseRange ? result_.Close : result_.Distant;
     triangles.push_back(apex.Vertex), triangles.push_back(left.Vertex), triangles.push_back(right.Vertex);
@@ -200,6 +209,21 @@ void TerrainMesh::Cutting::Emit(Corner apex, Corner left, Corner right, float ne
     if (onRim(apex, left)) AddSkirt(apex, left, triangles);
     if (onRim(left, right)) AddSkirt(left, right, triangles);
     if (onRim(right, apex)) AddSkirt(right, apex, triangles);
+}
+
+void TerrainMesh::Cutting::Cover(Corner apex, Corner left, Corner right, float height) {
+    const int cells = mesh_.data_->Cells;
+    const auto square = [cells](int cell) { return std::min(cell * CoverSide / cells, CoverSide - 1); };
+    // A square holds the cells to its far edges, so a triangle that ends on an edge reaches the squares beyond it.
+    const int fromX = square(std::max(std::min({apex.X, left.X, right.X}) - 1, 0)),
+              toX = square(std::max({apex.X, left.X, right.X})),
+              fromZ = square(std::max(std::min({apex.Z, left.Z, right.Z}) - 1, 0)),
+              toZ = square(std::max({apex.Z, left.Z, right.Z}));
+    for (int z = fromZ; z <= toZ; ++z)
+        for (int x = fromX; x <= toX; ++x) {
+            float& lowest = result_.Lowest[z * CoverSide + x];
+            lowest = std::min(lowest, height);
+        }
 }
 
 void TerrainMesh::Cutting::AddSkirt(Corner from, Corner to, std::vector<uint32_t>& triangles) {

@@ -23,7 +23,12 @@ public:
     struct Result {
         std::vector<Device::Stream::Vertex> Vertices;
         std::vector<uint32_t> Close, Distant;  ///< the triangles within and beyond the close range, near ones first
+        /// For each square of a grid `CoverSide` squares a side over the field, row by row along +z: the lowest corner
+        /// of the triangles that reach into it, minus infinity where one that lies under the sea was left out, and
+        /// infinity where none was cut. The height is in the world.
+        std::vector<float> Lowest;
     };
+    static constexpr int CoverSide = 64;
 
     /// The props of one square of the land.
     struct Plot {
