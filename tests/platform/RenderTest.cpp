@@ -14,6 +14,7 @@
 #include "platform/render/ParticleSystem.h"
 #include "platform/render/Renderer.h"
 #include "platform/render/Trail.h"
+#include "platform/render/Water.h"
 #include "platform/render/Worker.h"
 #include "platform/render/passes/TerrainMesh.h"
 #include "support/Frames.h"
@@ -40,25 +41,69 @@ TEST(Camera, ProjectsToScreenPointsAndDepth) {
     EXPECT_LT(Distance(camera.WorldToScreen({15, 5, -10}), {640 + 360, 360 + 180 + 72, 10}), 0.01f);
 }
 
-TEST(Renderer, SkyAndHazePaintEveryPixelThatNothingElseDoes) {
-    Display display({.Size = {320, 240}, .Offscreen = true});
-    // A frame of a colour that the sky never has goes first: any pixel that keeps it was not drawn by the sky.
-    auto& stain = Object::Create("Stain").Add<Camera>();
-    stain.Clear = Camera::ClearMode::Colour;
-    stain.Background = Color(1, 0, 1, 1);
-    auto& sky = Object::Create("Sky").Add<Camera>();
-    for (const Vec3 euler : {Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(0), Vec3(-4, 30, 25), Vec3(50, 200, -70)}) {
-        sky.SetActive(false), stain.SetActive(true);
-        display.Draw();
-        stain.SetActive(false), sky.SetActive(true);
-        sky.GetTransform().SetLocalEuler(euler);
-        display.Draw();
-        const Image picture = display.GetRenderer().Capture();
+/// Draws a frame of a colour that the world never has, and then the world: any pixel that keeps the colour was not
+/// drawn by the world's sky, haze, sea or land.
+struct Stains {
+    Display Screen{{.Size = {320, 240}, .Offscreen = true}};
+    Camera& Stain = Object::Create("Stain").Add<Camera>();
+    Camera& Sky = Object::Create("Sky").Add<Camera>();
+
+    Stains() {
+        Stain.Clear = Camera::ClearMode::Colour;
+        Stain.Background = Color(1, 0, 1, 1);
+    }
+
+    int Left(Vec3 eye, Vec3 euler) {
+        Sky.SetActive(false), Stain.SetActive(true);
+        Screen.Draw();
+        Stain.SetActive(false), Sky.SetActive(true);
+        Sky.GetTransform().SetPosition(eye);
+        Sky.GetTransform().SetLocalEuler(euler);
+        Screen.Draw();
+        const Image picture = Screen.GetRenderer().Capture();
         int stained = 0;
         for (size_t i = 0; i < picture.Pixels.size(); i += 4)
             stained += picture.Pixels[i] > 240 && picture.Pixels[i + 1] < 15 && picture.Pixels[i + 2] > 240;
-        EXPECT_EQ(stained, 0) << "looking at " << euler.x << ", " << euler.y << ", " << euler.z;
+        return stained;
     }
+};
+
+TEST(Renderer, SkyAndHazePaintEveryPixelThatNothingElseDoes) {
+    Stains stains;
+    for (const Vec3 euler : {Vec3(90, 0, 0), Vec3(-90, 0, 0), Vec3(0), Vec3(-4, 30, 25), Vec3(50, 200, -70)})
+        EXPECT_EQ(stains.Left(Vec3(0), euler), 0) << "looking at " << euler.x << ", " << euler.y << ", " << euler.z;
+}
+
+TEST(Renderer, TheSeaLeftOutUnderLandLeavesNoHole) {
+    Stains stains;
+    // Rough land from 6 to 10 units high with a lake in one corner, under a sea 3 units high. Its copies lie side by
+    // side and meet without a step, as a level's do.
+    auto& land = Object::Create("Land").Add<Terrain>();
+    *land.Data = {.Size = {64, 10, 64}, .Cells = 32};
+    Rng rng;
+    std::vector<uint16_t> field;
+    for (int i = 0; i < 32 * 32; ++i)
+        field.push_back(static_cast<uint16_t>(i % 32 + i / 32 < 12 ? rng.Next() % 10000 : 39321 + rng.Next() % 26214));
+    for (int z = 0; z <= 32; ++z)
+        for (int x = 0; x <= 32; ++x) land.Data->Heights.push_back(field[z % 32 * 32 + x % 32]);
+    land.RepeatEvery = 64;
+    Object::Create("Sea").Add<Water>().GetTransform().SetPosition({0, 3, 0});
+    const struct {
+        Vec3 Eye, Euler;
+    } views[] = {
+        {{20, 40, 20}, {90, 0, 0}},    // from high above, straight down
+        {{10, 14, 30}, {25, 60, 0}},   // low over it, looking down ahead
+        {{30, 11, 5}, {2, 200, 10}},   // skimming it, toward the horizon
+        {{32, 4.5f, 32}, {90, 0, 0}},  // from inside it, where its faces are turned away
+        {{0, 900, 0}, {30, 45, 0}},    // so high that the sea ends short of the haze's band
+    };
+    for (const int quality : {0, 2}) {
+        Screen::Quality = quality;
+        for (const auto& view : views)
+            EXPECT_EQ(stains.Left(view.Eye, view.Euler), 0)
+                << "at quality " << quality << " from " << view.Eye.x << ", " << view.Eye.y << ", " << view.Eye.z;
+    }
+    Screen::Quality = 1;
 }
 
 TEST(Trail, FadesWhereItPassesTheCameraWideOnTheScreen) {

@@ -43,9 +43,8 @@ BackdropPass::BackdropPass(Device& device)
     dome_ = Mesh::Create(Lathe(DomeRings, [&](float t) { return onSphere(t * (0.25f + 0.75f * t)); }));
     // Two rings carry the band, and two more take the plain haze on down to the nadir, so that sky and haze together
     // cover every pixel and the picture need not be cleared first.
-    band_ = Mesh::Create(Lathe(4, [&](float t) {
-        return onSphere(t <= 0.5f ? -2 * t * BandDepth : -BandDepth - (2 * t - 1) * (1 - BandDepth));
-    }));
+    band_ = Mesh::Create(Lathe(2, [&](float t) { return onSphere(-t * BandDepth); }));
+    plainHaze_ = Mesh::Create(Lathe(2, [&](float t) { return onSphere(-BandDepth - t * (1 - BandDepth)); }));
     square_ = Mesh::Create(MeshData::Quad(Vec2(1)));
     water_->SetTexture("_Ripples", "world/ripples.png");
     sky_->SetTexture("_Clouds", "world/clouds.png");
@@ -53,10 +52,16 @@ BackdropPass::BackdropPass(Device& device)
 }
 
 void BackdropPass::DrawWater(const View& view, const LandPass& land) {
+    seaBelowBand_ = false;
     for (const Water* water : Water::Running()) {
         if (!view.HasLayerOf(*water)) continue;
         const float radius = std::min(view.Far, Environment::Current().Visibility),
                     height = water->GetTransform().Position().y;
+        // Every ray that leaves the eye below the band meets the disc, within its polygon and short of the far plane.
+        const float above = view.Eye.y - height;
+        seaBelowBand_ =
+            seaBelowBand_ || (above >= 0 && above <= radius * std::cos(Pi / Sectors) * std::tan(BandDepth * Pi / 2) &&
+                              above <= view.Far * std::sin(BandDepth * Pi / 2));
         water_->SetColor("_Deep", water->Deep).SetColor("_Shallow", water->Shore ? water->Shallow : water->Deep);
         water_->SetColor("_Layout", {height, radius, 1 / water->WaveSize, 1 / water->ShoreSize});
         water_->SetTexture("_Shore", water->Shore);
@@ -93,4 +98,7 @@ void BackdropPass::DrawUpperSky() {
 void BackdropPass::DrawLowerSky() {
     device_.Use(*haze_);
     device_.Draw(*band_);
+    // With multisampling what the depth test hides is shaded all the same, so the haze that the sea would hide is not
+    // drawn at all.
+    if (!seaBelowBand_) device_.Draw(*plainHaze_);
 }

@@ -16,6 +16,8 @@ constexpr float GrainRange[] = {130, 280, 420};
 constexpr float LandDetail[] = {0.7f, 1, 1};
 constexpr float PropReach[] = {0.5f, 1, 1.3f};
 constexpr float FarthestProp = 450;
+/// How far above the land the eye must be for the land to hide the sea.
+constexpr float EyeClearance = 0.5f;
 
 constexpr int PropFrames = 4;
 /// A prop's triangle is this much taller than the prop, and this much of it is sunk into the ground.
@@ -81,6 +83,7 @@ void LandPass::Prepare(const View& view, Worker& worker) {
     props_.Clear();
     propAtlas_ = nullptr;
     PlanPieces(view);
+    eyeAboveLand_ = false;
     groundCut_ = worker.Run([this] { CutPieces(); });
     propsLaidOut_ = worker.Run([this, view] { LayOutProps(view); });
 }
@@ -124,6 +127,7 @@ void LandPass::DrawGround() {
     // What the worker has not begun yet is cut here, rather than waited for.
     CutPieces();
     groundCut_.get();
+    eyeAboveLand_ = EyeIsAboveLand();
     // The pieces of a terrain are joined in the order in which they were planned, which keeps near triangles first.
     for (const Piece& piece : std::span(pieces_).first(piecesUsed_)) {
         TerrainMesh::Result& ground = cuts_[piece.Cut].Ground;
@@ -152,8 +156,29 @@ void LandPass::DrawGround() {
     }
 }
 
+bool LandPass::EyeIsAboveLand() const {
+    const Vec3 eye = cutView_->Eye;
+    for (const Piece& piece : std::span(pieces_).first(piecesUsed_)) {
+        const TerrainData& data = *cuts_[piece.Cut].Land->Data;
+        const Vec2 local = (Vec2(eye.x, eye.z) - Vec2(piece.Request.Origin.x, piece.Request.Origin.z)) /
+                           (Vec2(data.Size.x, data.Size.z) / static_cast<float>(data.Cells));
+        if (std::min(local.x, local.y) < 0 || std::max(local.x, local.y) > static_cast<float>(data.Cells)) continue;
+        // Close to the eye the land is cut as finely as it may be, so none of it there rises above the samples around.
+        const int reach = piece.Request.FinestStep;
+        float highest = 0;
+        for (int row = -reach; row <= reach + 1; ++row)
+            for (int column = -reach; column <= reach + 1; ++column)
+                highest = std::max(highest, data.HeightOf(Clamp(static_cast<int>(local.x) + column, 0, data.Cells),
+                                                          Clamp(static_cast<int>(local.y) + row, 0, data.Cells)));
+        if (eye.y <= piece.Request.Origin.y + highest + EyeClearance) return false;
+    }
+    return true;
+}
+
 bool LandPass::Hides(const Rect& area, float height, float reach) const {
     constexpr int Side = TerrainMesh::CoverSide;
+    // From inside a hill the land's faces are turned away, and the sea beneath shows through it.
+    if (!eyeAboveLand_) return false;
     // The area may reach across several copies of the terrains, which lie side by side without overlapping; then
     // together they hold it when the parts that they hold add up to it.
     std::array<Rect, 8> fields;

@@ -50,6 +50,7 @@ private:
     void AddProps(const TerrainMesh::Plot& plot, Vec3 origin, float range, const Terrain& terrain, const View& view);
     /// Waits for the worker to finish with this pass's buffers.
     void Settle();
+    bool EyeIsAboveLand() const;
 
     Device& device_;
     std::vector<Cut> cuts_;
@@ -61,4 +62,5 @@ private:
     Device::Stream props_;
     TexturePtr propAtlas_;
     std::future<void> groundCut_, propsLaidOut_;
+    bool eyeAboveLand_ = false;
 };
