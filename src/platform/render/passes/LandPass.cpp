@@ -156,13 +156,19 @@ void LandPass::DrawGround() {
     }
 }
 
+Rect LandPass::FieldOf(const Piece& piece) const {
+    const Vec2 corner(piece.Request.Origin.x, piece.Request.Origin.z);
+    const Vec3 size = cuts_[piece.Cut].Land->Data->Size;
+    return {corner, corner + Vec2(size.x, size.z)};
+}
+
 bool LandPass::EyeIsAboveLand() const {
-    const Vec3 eye = cutView_->Eye;
+    const Vec2 eye(cutView_->Eye.x, cutView_->Eye.z);
     for (const Piece& piece : std::span(pieces_).first(piecesUsed_)) {
+        const Rect field = FieldOf(piece);
+        if (!field.Contains(eye)) continue;
         const TerrainData& data = *cuts_[piece.Cut].Land->Data;
-        const Vec2 local = (Vec2(eye.x, eye.z) - Vec2(piece.Request.Origin.x, piece.Request.Origin.z)) /
-                           (Vec2(data.Size.x, data.Size.z) / static_cast<float>(data.Cells));
-        if (std::min(local.x, local.y) < 0 || std::max(local.x, local.y) > static_cast<float>(data.Cells)) continue;
+        const Vec2 local = (eye - field.Min) / field.Size() * static_cast<float>(data.Cells);
         // Close to the eye the land is cut as finely as it may be, so none of it there rises above the samples around.
         const int reach = piece.Request.FinestStep;
         float highest = 0;
@@ -170,7 +176,7 @@ bool LandPass::EyeIsAboveLand() const {
             for (int column = -reach; column <= reach + 1; ++column)
                 highest = std::max(highest, data.HeightOf(Clamp(static_cast<int>(local.x) + column, 0, data.Cells),
                                                           Clamp(static_cast<int>(local.y) + row, 0, data.Cells)));
-        if (eye.y <= piece.Request.Origin.y + highest + EyeClearance) return false;
+        if (cutView_->Eye.y <= piece.Request.Origin.y + highest + EyeClearance) return false;
     }
     return true;
 }
@@ -187,9 +193,7 @@ bool LandPass::Hides(const Rect& area, float height, float reach) const {
     for (size_t i = 0; i + 1 < piecesUsed_; ++i) {
         const Piece &piece = pieces_[i], &twin = pieces_[i + 1];
         if (piece.Half != TerrainMesh::Half::Nearer || twin.Request.Origin != piece.Request.Origin) continue;
-        const Vec2 corner(piece.Request.Origin.x, piece.Request.Origin.z);
-        const Vec2 size(cuts_[piece.Cut].Land->Data->Size.x, cuts_[piece.Cut].Land->Data->Size.z);
-        const Rect field{corner, corner + size}, part = field.Intersection(area);
+        const Rect field = FieldOf(piece), part = field.Intersection(area);
         if (part.Empty()) continue;
         if (reach > piece.Request.Range) return false;
         if (fieldsSeen == fields.size()) return false;
@@ -197,8 +201,10 @@ bool LandPass::Hides(const Rect& area, float height, float reach) const {
             if (!other.Intersection(field).Empty()) return false;
         fields[fieldsSeen++] = field;
         // Land was cut in a square, or left out under the sea, wherever the two halves' triangles reached.
-        const glm::ivec2 from = glm::clamp(glm::ivec2((part.Min - corner) / size * float{Side}), 0, Side - 1),
-                         to = glm::clamp(glm::ivec2((part.Max - corner) / size * float{Side}), 0, Side - 1);
+        const auto square = [&](Vec2 point) {
+            return glm::clamp(glm::ivec2((point - field.Min) / field.Size() * float{Side}), 0, Side - 1);
+        };
+        const glm::ivec2 from = square(part.Min), to = square(part.Max);
         for (int z = from.y; z <= to.y; ++z) {
             for (int x = from.x; x <= to.x; ++x) {
                 const float lowest = std::min(piece.Ground.Lowest[z * Side + x], twin.Ground.Lowest[z * Side + x]);

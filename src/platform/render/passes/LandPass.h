@@ -50,6 +50,8 @@ private:
     void AddProps(const TerrainMesh::Plot& plot, Vec3 origin, float range, const Terrain& terrain, const View& view);
     /// Waits for the worker to finish with this pass's buffers.
     void Settle();
+    /// The world's x and z that a piece's copy of its terrain covers.
+    Rect FieldOf(const Piece& piece) const;
     bool EyeIsAboveLand() const;
 
     Device& device_;
