@@ -122,7 +122,12 @@ void Renderer::Draw(Overlay& overlay, const std::function<void(Overlay&)>& paint
     paint(overlay);
 
     if (multisampled) Copy(scene, flat, Screen::Size());
-    if (Screen::Quality == MediumQuality) parts.Post.SmoothEdges(parts.Outlines, flat);
+    if (Screen::Quality == MediumQuality) {
+        parts.Post.SmoothEdges(parts.Outlines, flat);
+        // The copy that smoothing reads has waited for the rasteriser's threads to run dry: they smooth while this
+        // thread sends the interface.
+        parts.Gpu.HandOver();
+    }
     DrawOverlay(overlay);
     if (flat != Window) Copy(flat, Window, Screen::DeviceSize());
     Texture::EndFrame();
