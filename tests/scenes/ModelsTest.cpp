@@ -49,7 +49,13 @@ TEST(Models, EveryFighterHasWhatItsRigNeedsWithinItsBudget) {
         const size_t triangles = Triangles(full.Root->GetAllInTree<MeshRenderer>());
         EXPECT_LE(triangles, 8000u);
         EXPECT_EQ(Triangles({light.Renderers.at(0)}), triangles);
-        EXPECT_LE(Triangles({light.Renderers.at(1)}), 1200u);
+        const size_t lightTriangles = Triangles({light.Renderers.at(1)});
+        EXPECT_LE(lightTriangles, 1200u);
+        // The far mesh must be well under the light one, yet span the whole shape.
+        EXPECT_LE(Triangles({light.Renderers.at(2)}) * 10, lightTriangles * 7);
+        const Mesh::Box &lightBox = light.Renderers.at(1)->Shape->Bounds(),
+                        &farBox = light.Renderers.at(2)->Shape->Bounds();
+        EXPECT_LT(Distance(lightBox.HalfSize, farBox.HalfSize) + Distance(lightBox.Center, farBox.Center), 0.1f);
 
         EXPECT_NEAR(full.BoundsMax.z - full.BoundsMin.z, 8.5f, 1.3f);
         EXPECT_GT(full.GearHeight, -full.BoundsMin.y);

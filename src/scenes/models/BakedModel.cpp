@@ -36,7 +36,10 @@ MeshRenderer& BakedModel::Show(Object& object, const std::string& piece, Materia
 }
 
 void BakedModel::LightenBeyond(float distance, MeshRenderer& near, const std::string& piece) const {
-    near.MaxDistance = Show(near.GetObject(), piece, near.Surface).MinDistance = distance;
+    constexpr float FarMeshReach = 3;
+    MeshRenderer& light = Show(near.GetObject(), piece + "Light", near.Surface);
+    near.MaxDistance = light.MinDistance = distance;
+    light.MaxDistance = Show(near.GetObject(), piece + "Far", near.Surface).MinDistance = distance * FarMeshReach;
 }
 
 Transform& BakedModel::ShowJointed(Object& root, const std::string& piece, Vec3 pivot, Quat rest,

@@ -29,7 +29,8 @@ public:
     TexturePtr PaintTexture(const std::string& variant) const { return Texture::Named(stem_ + variant + ".png"); }
     /// Draws a piece at `object`, which stands for the model's origin.
     MeshRenderer& Show(Object& object, const std::string& piece, MaterialPtr paint) const;
-    /// Lets a lighter piece take the place of `near` from that distance on.
+    /// Lets the light mesh of a piece, such as "body", take the place of `near` from that distance on, and its far mesh
+    /// from three times as far. The far mesh strays three times as far from the true shape.
     void LightenBeyond(float distance, MeshRenderer& near, const std::string& piece) const;
     /// Draws a piece under a new joint of `root`. With the joint as it is made, the piece is where it was described.
     Transform& ShowJointed(Object& root, const std::string& piece, Vec3 pivot, Quat rest, MaterialPtr paint) const;

@@ -87,7 +87,7 @@ FighterModel BuildFighterModel(Object& parent, int index, ModelDetail detail) {
         model.PrimMissilePos = AddHardpoints(*model.Root, baked, "prim");
         model.SecMissilePos = AddHardpoints(*model.Root, baked, "sec");
     } else {
-        baked.LightenBeyond(LightDistance, body, "bodyLight");
+        baked.LightenBeyond(LightDistance, body, "body");
     }
     model.Renderers = model.Root->GetAllInTree<MeshRenderer>();
     if (full) AddCanopy(*model.Root, baked);

@@ -82,9 +82,9 @@ GroundModel BuildGroundModel(Object& parent, GroundSkin skin) {
     model.Root = &AddModelChild(parent, "Unit");
     Object& hull = AddModelChild(*model.Root, "Hull");
     const MaterialPtr paint = baked.Paint();
-    baked.LightenBeyond(LightDistance, baked.Show(hull, "body", paint), "bodyLight");
+    baked.LightenBeyond(LightDistance, baked.Show(hull, "body", paint), "body");
     model.Turret = &baked.ShowJointed(hull, "turret", seat, NoRotation, paint);
-    baked.LightenBeyond(LightDistance, *model.Turret->GetObject().GetAllInTree<MeshRenderer>().front(), "turretLight");
+    baked.LightenBeyond(LightDistance, *model.Turret->GetObject().GetAllInTree<MeshRenderer>().front(), "turret");
     if (skin == GroundSkin::RadarPost) SpinDish(*model.Turret);
     if (model.IsShip) {
         model.Foam = Material::Create("foam", BlendMode::Alpha);

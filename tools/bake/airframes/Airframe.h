@@ -22,9 +22,10 @@ struct Layout {
     float Span = 0;    ///< `Along` as a fraction of the part
 };
 
-enum class Detail { Full, Light };
+/// The light mesh stands in for the full one a little way off, and the far mesh for the light one further off still.
+enum class Detail { Full, Light, Far };
 /// The parameters of a mesh's rows or columns, for each level of detail.
-using Lines = std::array<std::vector<float>, 2>;
+using Lines = std::array<std::vector<float>, 3>;
 
 /// A smooth piece of surface over two parameters. Each gets its own rectangle of the texture.
 struct Patch {
@@ -49,7 +50,7 @@ struct Patch {
     std::string Part;
     std::string Piece = "body";  ///< the mesh that it joins
     std::vector<Cut> Cuts;
-    bool Fine = false;     ///< left out of the light mesh
+    bool Fine = false;     ///< left out of the light and far meshes
     bool Indoors = false;  ///< under the canopy, whose shade it does not take
 
     /// For a canopy: where the glass begins and ends, with the frames in between.

@@ -43,7 +43,8 @@ float Importance(const Patch& patch) {
 
 void Gather(const Airframe& airframe, const Surface& surface, Detail detail, MeshParts& pieces) {
     std::map<std::pair<const MeshData*, int>, uint32_t> known;
-    const std::string lightPiece = surface.Source->Piece == "turret" ? "turretLight" : "bodyLight";
+    const std::string lighterPiece = std::string(surface.Source->Piece == "turret" ? "turret" : "body") +
+                                     (detail == Detail::Light ? "Light" : "Far");
     const Color tint(1, 1, 1, surface.Source->Surface == Finish::Glow ? 0 : 1);
     for (Triangle triangle : surface.Triangles) {
         const auto [a, b, c] = surface.Corners(triangle, &Vertex::Position);
@@ -52,7 +53,7 @@ void Gather(const Airframe& airframe, const Surface& surface, Detail detail, Mes
         // The game's space is the blueprint's mirror image, which turns every face over.
         if (Dot(facing, Blend(surface.Corners(triangle, &Vertex::Normal), Vec3(1))) > 0)
             std::swap(triangle.Corners[1], triangle.Corners[2]);
-        MeshData& piece = pieces[detail == Detail::Full ? surface.PieceOf(triangle) : lightPiece];
+        MeshData& piece = pieces[detail == Detail::Full ? surface.PieceOf(triangle) : lighterPiece];
         for (const int corner : triangle.Corners) {
             const auto [entry, isNew] = known.try_emplace({&piece, corner}, piece.Vertices.size());
             piece.Indices.push_back(entry->second);
@@ -70,7 +71,10 @@ Model::Model(const Airframe& airframe) : Source(airframe), Low(1e9f), High(-1e9f
     for (const Patch& patch : airframe.Patches) {
         Full.push_back(Tessellate(patch, airframe.MeshLength, Detail::Full));
         if (patch.Piece == "gear") continue;
-        if (!patch.Fine) Light.push_back(Tessellate(patch, airframe.MeshLength, Detail::Light));
+        if (!patch.Fine) {
+            Light.push_back(Tessellate(patch, airframe.MeshLength, Detail::Light));
+            Far.push_back(Tessellate(patch, airframe.MeshLength, Detail::Far));
+        }
         for (const Vertex& vertex : Full.back().Vertices)
             Low = glm::min(Low, vertex.Position), High = glm::max(High, vertex.Position);
     }
@@ -89,7 +93,7 @@ void Model::LayOut() {
     for (TexelsPerMetre = Source.TextureSize / std::sqrt(area); !Pack(metres); TexelsPerMetre *= 0.985f)
         if (TexelsPerMetre < 1) throw std::runtime_error("too many parts for its texture");
 
-    for (auto* surfaces : {&Full, &Light}) {
+    for (auto* surfaces : {&Full, &Light, &Far}) {
         for (Surface& surface : *surfaces) {
             const size_t i = surface.Source - Source.Patches.data();
             const bool turned = metres[i].y > metres[i].x;
@@ -149,6 +153,7 @@ void Model::SaveMeshes(const std::string& file) const {
         if (name != "gear") whole.Append(piece);
     if (pieces.contains("gear")) pieces["whole"] = whole;
     for (const Surface& surface : Light) Gather(Source, surface, Detail::Light, pieces);
+    for (const Surface& surface : Far) Gather(Source, surface, Detail::Far, pieces);
     std::ofstream stream(file, std::ios::binary);
     stream << EncodeMeshFile(pieces);
     if (!stream.flush()) throw std::runtime_error("cannot write " + file);

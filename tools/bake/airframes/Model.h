@@ -2,7 +2,7 @@
 
 #include "Surface.h"
 
-/// An airframe as triangles at both levels of detail, laid out over one square texture.
+/// An airframe as triangles at each level of detail, laid out over one square texture.
 struct Model {
     /// The margin round each patch's rectangle, in texels, that keeps its neighbours out of the smaller mipmaps.
     static constexpr int Margin = 3;
@@ -12,7 +12,7 @@ struct Model {
     };
 
     const Airframe& Source;
-    std::vector<Surface> Full, Light;
+    std::vector<Surface> Full, Light, Far;
     std::vector<Chart> Charts;  ///< one for each of `Full`
     float TexelsPerMetre = 0;
     Vec3 Low, High;  ///< the bounds, without the gear
@@ -21,8 +21,8 @@ struct Model {
 
     /// Writes a line "NAME x y z axisX axisY axisZ radius" for each marker, in the game's space.
     void SaveRig(const std::string& file) const;
-    /// Writes the pieces, the light meshes "bodyLight" and "turretLight", and for an aircraft its pieces in one, as
-    /// "whole". A vertex's alpha is 0 where the engine glows.
+    /// Writes the pieces, the light meshes "bodyLight" and "turretLight", the far ones "bodyFar" and "turretFar", and
+    /// for an aircraft its pieces in one, as "whole". A vertex's alpha is 0 where the engine glows.
     void SaveMeshes(const std::string& file) const;
 
 private:

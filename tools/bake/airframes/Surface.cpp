@@ -9,7 +9,8 @@ struct Tolerance {
     float Gap;      ///< between the mesh and the true surface, as a fraction of the model's length
     float Shading;  ///< between the blended and the true unit normal
 };
-constexpr Tolerance FullTolerance{0.00055f, 0.09f}, LightTolerance{0.004f, 1};
+/// The far mesh strays three times as far as the light one, and the game puts it three times as far off.
+constexpr Tolerance FullTolerance{0.00055f, 0.09f}, LightTolerance{0.004f, 1}, FarTolerance{0.012f, 1};
 
 /// Finds normals by differences. Where the surface shrinks to a point it looks a little further in.
 class Normals {
@@ -92,10 +93,10 @@ int CutAt(const Patch& patch, Vec2 parameters) {
 
 Surface Tessellate(const Patch& patch, float modelLength, Detail detail) {
     const bool full = detail == Detail::Full;
-    Tolerance tolerance = full ? FullTolerance : LightTolerance;
+    Tolerance tolerance = full ? FullTolerance : detail == Detail::Light ? LightTolerance : FarTolerance;
     tolerance.Gap *= modelLength;
     const auto &sharedUs = patch.SharedUs[int(detail)], &sharedVs = patch.SharedVs[int(detail)];
-    // The light mesh has no hinges.
+    // The lighter meshes have no hinges.
     const bool keeps = full || patch.Cuts.empty();
     const std::vector<float> none;
     const auto keptUs = Merged(sharedUs, keeps ? patch.KeptUs : none);
@@ -130,7 +131,7 @@ void ShareLines(Airframe& airframe, size_t first, const Patch& guide, bool rowsT
         std::erase_if(lines, [&](float line) { return line < range.front() || line > range.back(); });
         return Merged(lines, {range.front(), range.back()});
     };
-    for (const Detail detail : {Detail::Full, Detail::Light}) {
+    for (const Detail detail : {Detail::Full, Detail::Light, Detail::Far}) {
         const Surface surface = Tessellate(guide, airframe.MeshLength, detail);
         std::vector<float> us, vs;
         for (int i = 0; i < std::ssize(surface.Vertices); ++i) {
