@@ -12,6 +12,7 @@
 #include "platform/widgets/ScrollView.h"
 #include "platform/widgets/Shortcut.h"
 #include "platform/widgets/Slider.h"
+#include "platform/widgets/Sprite.h"
 #include "platform/widgets/TextInput.h"
 #include "support/Frames.h"
 
@@ -205,6 +206,22 @@ TEST_F(Widgets, LabelsWrapInReadingOrderAndShrinkToFit) {
     EXPECT_TRUE(shrunk.Fits);
     EXPECT_LT(shrunk.FontSize, label.FontSize);
     EXPECT_FALSE(label.Arrange("Supercalifragilistic").Fits);
+}
+
+TEST(Atlas, PacksASpriteOnlyAtTheDetailThatItIsDrawnAt) {
+    Display display({.Size = {1280, 720}, .Offscreen = true});
+    const std::string grid = "hud_radar_grid";  // 512 texels across, baked at twice its size
+    const int64_t before = Atlas::PackedTexels();
+    EXPECT_EQ(Atlas::SizeOf(grid), Vec2(256));
+    EXPECT_EQ(Atlas::PackedTexels(), before);
+
+    Object& canvas = Object::Create("Canvas").Add<Canvas>().GetObject();
+    Sprite& radar = AddWidget<Sprite>(canvas, "Radar");
+    radar.SpriteName = grid;
+    radar.Place({100, 100}, {64, 64});
+    display.Draw();
+    // 64 pixels wide, it is drawn from its level of 128 texels, with a rim; the full 512 are never packed.
+    EXPECT_EQ(Atlas::PackedTexels() - before, 130 * 130);
 }
 
 TEST(Painter, LeavesOutOnlyWhatIsClearOfASprite) {

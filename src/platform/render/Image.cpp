@@ -17,16 +17,25 @@ void Append(void* text, void* bytes, int size) {
     static_cast<std::string*>(text)->append(static_cast<char*>(bytes), size);
 }
 
+/// The size that a JPEG or PNG's header gives; nothing when the bytes are neither, or the picture is unreasonably
+/// large.
+std::optional<std::pair<int, int>> Measure(std::string_view bytes) {
+    if (bytes.size() > INT_MAX || !(bytes.starts_with("\xFF\xD8") || bytes.starts_with("\x89PNG"))) return std::nullopt;
+    int width = 0, height = 0;
+    if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()), static_cast<int>(bytes.size()), &width,
+                               &height, nullptr) ||
+        width > MaxSide || height > MaxSide)
+        return std::nullopt;
+    return std::pair{width, height};
+}
+
 }  // namespace
 
 std::optional<Image> Image::Decode(std::string_view bytes) {
-    if (bytes.size() > INT_MAX || !(bytes.starts_with("\xFF\xD8") || bytes.starts_with("\x89PNG"))) return std::nullopt;
-    const auto* data = reinterpret_cast<const stbi_uc*>(bytes.data());
-    const int size = static_cast<int>(bytes.size());
+    if (!Measure(bytes)) return std::nullopt;
     Image image;
-    if (!stbi_info_from_memory(data, size, &image.Width, &image.Height, nullptr)) return std::nullopt;
-    if (image.Width > MaxSide || image.Height > MaxSide) return std::nullopt;
-    stbi_uc* pixels = stbi_load_from_memory(data, size, &image.Width, &image.Height, nullptr, 4);
+    stbi_uc* pixels = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes.data()),
+                                            static_cast<int>(bytes.size()), &image.Width, &image.Height, nullptr, 4);
     if (!pixels) return std::nullopt;
     image.Pixels.assign(pixels, pixels + size_t{4} * image.Width * image.Height);
     stbi_image_free(pixels);
@@ -37,6 +46,10 @@ Image Image::Load(std::string_view asset) {
     auto image = Decode(Assets::Read(asset));
     if (!image) throw std::runtime_error("the picture " + std::string(asset) + " is damaged");
     return std::move(*image);
+}
+
+std::optional<std::pair<int, int>> Image::SizeOf(std::string_view asset) {
+    return Assets::Exists(asset) ? Measure(Assets::Read(asset)) : std::nullopt;
 }
 
 std::string Image::EncodeJpeg(int quality) const {

@@ -4,6 +4,7 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 /// A picture in memory: 8-bit RGBA, rows from the top.
@@ -19,6 +20,8 @@ struct Image {
     static std::optional<Image> Decode(std::string_view bytes);
     /// Reads a baked asset. Throws when it is missing or damaged.
     static Image Load(std::string_view asset);
+    /// The width and height of a baked asset, from its header alone; nothing when it is missing or not a picture.
+    static std::optional<std::pair<int, int>> SizeOf(std::string_view asset);
     std::string EncodeJpeg(int quality = 90) const;
     std::string EncodePng() const;
 

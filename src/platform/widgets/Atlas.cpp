@@ -20,6 +20,8 @@ struct Shelf {
 
 struct Entry {
     std::array<AtlasRegion, DetailLevels> Levels;
+    std::string Asset;
+    Vec2 Size{0};
     int PixelWidth = 0;
     int LastFrame = 0;
     bool Large = false;
@@ -95,31 +97,42 @@ void FindContent(const Image& image, AtlasRegion& region) {
     region.Content = {Vec2(low.x, size.y - high.y) / Vec2(size), Vec2(high.x, size.y - low.y) / Vec2(size)};
 }
 
-bool IsLarge(const Image& image) { return std::max(image.Width, image.Height) > LargestPacked; }
 std::string SpriteAsset(const std::string& name) { return "sprites/" + name + ".png"; }
 std::string PictureAsset(const std::string& name) { return "pictures/" + name + ".png"; }
 
-void LoadLevel(Entry& entry, const std::string& name, int level) {
+/// Reads only the header, so that a sprite drawn small never has its full detail packed.
+void Measure(Entry& entry, const std::string& name) {
     const bool isSprite = Assets::Exists(SpriteAsset(name));
+    entry.Asset = isSprite ? SpriteAsset(name) : PictureAsset(name);
+    const auto size = name == Atlas::Solid ? std::nullopt : Image::SizeOf(entry.Asset);
+    const auto [width, height] = size.value_or(std::pair{4, 4});
+    entry.PixelWidth = width;
+    entry.Large = std::max(width, height) > LargestPacked;
+    entry.Size = Vec2(width, height) / (isSprite ? SpriteDensity : 1);
+}
+
+void LoadLevel(Entry& entry, const std::string& name, int level) {
     Image image(4, 4, 255);
-    if (name != Atlas::Solid)
-        Guarded("the sprite \"" + name + "\"",
-                [&] { image = Image::Load(isSprite ? SpriteAsset(name) : PictureAsset(name)); });
-    const Vec2 size = Vec2(image.Width, image.Height) / (isSprite ? SpriteDensity : 1);
-    entry.PixelWidth = image.Width;
-    entry.Large = IsLarge(image);
+    if (name != Atlas::Solid) Guarded("the sprite \"" + name + "\"", [&] { image = Image::Load(entry.Asset); });
     image.Premultiply();
     for (int i = 0; i < level; ++i) image = image.Halved();
     entry.Levels[level] = Atlas::Add(image);
-    entry.Levels[level].Size = size;
+    entry.Levels[level].Size = entry.Size;
+}
+
+Entry& Used(const std::string& name) {
+    Entry& entry = sprites[name];
+    entry.LastFrame = frame;
+    if (!entry.PixelWidth) Measure(entry, name);
+    return entry;
 }
 
 }  // namespace
 
+Vec2 Atlas::SizeOf(const std::string& name) { return Used(name).Size; }
+
 const AtlasRegion& Atlas::Sprite(const std::string& name, float pixelWidth) {
-    Entry& entry = sprites[name];
-    entry.LastFrame = frame;
-    if (!entry.PixelWidth) LoadLevel(entry, name, 0);
+    Entry& entry = Used(name);
     int level = 0;
     while (pixelWidth > 0 && level + 1 < DetailLevels &&
            static_cast<float>(entry.PixelWidth >> level) > 2.1f * pixelWidth)
@@ -131,7 +144,7 @@ const AtlasRegion& Atlas::Sprite(const std::string& name, float pixelWidth) {
 AtlasRegion Atlas::Add(const Image& image) {
     AtlasRegion region;
     FindContent(image, region);
-    if (IsLarge(image)) {
+    if (std::max(image.Width, image.Height) > LargestPacked) {
         region.Picture = std::make_shared<Texture>(image, Texture::Options{});
         region.Uv = {{0, 1}, {1, 0}};
         return region;
@@ -159,3 +172,9 @@ void Atlas::BeginFrame() {
 }
 
 int Atlas::Generation() { return generation; }
+
+int64_t Atlas::PackedTexels() {
+    int64_t texels = 0;
+    for (const Shelf& shelf : shelves) texels += int64_t{shelf.Used} * shelf.Height;
+    return texels;
+}

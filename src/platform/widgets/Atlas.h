@@ -29,6 +29,8 @@ public:
     /// The baked sprite or picture of that name, reduced to suit a drawing `pixelWidth` wide (0: full detail).
     /// A missing one is a fault, and draws as plain white.
     static const AtlasRegion& Sprite(const std::string& name, float pixelWidth = 0);
+    /// The size of a sprite in interface units, as `Sprite` gives it, without packing anything.
+    static Vec2 SizeOf(const std::string& name);
     /// Packs a premultiplied image.
     static AtlasRegion Add(const Image& image);
 
@@ -36,4 +38,6 @@ public:
     static void BeginFrame();
     /// Changes whenever the regions handed out by `Add` should be dropped.
     static int Generation();
+    /// How much of the pages the shelves have taken, in texels: the memory that packing has cost so far.
+    static int64_t PackedTexels();
 };

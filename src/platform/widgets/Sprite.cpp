@@ -5,21 +5,25 @@
 void Sprite::PaintSprite(Painter& painter, const std::string& name) {
     Rect box = Box();
     if ((name.empty() && !Picture) || box.Empty() || !(FillAmount > 0) || Tint.a <= 0) return;
-    AtlasRegion region = Picture ? AtlasRegion{Picture, {{0, 1}, {1, 0}}, Vec2(Picture->Width(), Picture->Height())}
-                                 : Atlas::Sprite(name);
-
+    const Vec2 size = Picture ? Vec2(Picture->Width(), Picture->Height()) : Atlas::SizeOf(name);
     Rect source{{0, 0}, {1, 1}};
-    const Vec2 zoom = box.Size() / region.Size;
+    const Vec2 zoom = box.Size() / size;
     if (Scale == Scaling::Fit) {
-        const Vec2 half = region.Size * std::min(zoom.x, zoom.y) / 2.0f;
+        const Vec2 half = size * std::min(zoom.x, zoom.y) / 2.0f;
         box = {box.Center() - half, box.Center() + half};
     } else if (Scale == Scaling::Cover) {
         const Vec2 half = zoom / std::max(zoom.x, zoom.y) / 2.0f;
         source = {0.5f - half, 0.5f + half};
     }
-    if (!Picture && Border == Vec4(0) && name != Atlas::Solid) {
+    // A sprite with rims is drawn at full detail, since its rims keep their size however large it is drawn.
+    AtlasRegion region;
+    if (Picture) {
+        region = {Picture, {{0, 1}, {1, 0}}, size};
+    } else if (Border == Vec4(0) && name != Atlas::Solid) {
         const float shown = Scale == Scaling::Fit ? std::min(zoom.x, zoom.y) : std::max(zoom.x, zoom.y);
-        region = Atlas::Sprite(name, region.Size.x * shown * painter.PixelsPerUnit());
+        region = Atlas::Sprite(name, size.x * shown * painter.PixelsPerUnit());
+    } else {
+        region = Atlas::Sprite(name);
     }
 
     painter.Additive = Additive;
