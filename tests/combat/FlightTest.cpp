@@ -109,6 +109,35 @@ TEST(FlightInput, FollowsTheChosenMethodOnly) {
     EXPECT_FALSE(InputControls::TurretButtonDown);
 }
 
+TEST(PlayerCameras, KeepTheClosingFlightClearOfTheHills) {
+    StartMission({.RealLevel = true, .EmptySky = true});
+    Player& player = *Player::Me;
+    const LevelManager& level = *LevelManager::Me;
+    // A foot of a slope, where the closing flight's first eye, ahead and to the right, would be inside the hill.
+    const Vec3 firstEye(15, 6, 18);
+    Vec3 foot(0);
+    float steepest = 0;
+    for (float x = -800; x <= 800; x += 40)
+        for (float z = -800; z <= 800; z += 40) {
+            const Vec3 point(x, 0, z);
+            const float climb = level.GroundY(point + firstEye) - level.GroundY(point);
+            if (climb > steepest) steepest = climb, foot = point;
+        }
+    ASSERT_GT(steepest, firstEye.y + 10) << "the level has no slope steep enough";
+    foot.y = level.GroundY(foot) + 2;
+    player.GetTransform().SetPosition(foot);
+    player.GetTransform().SkipInterpolation();
+
+    MissionManager::Me->EndMission(END_REASON::ToHangar, END_CAM::FarCamera, 0);
+    float lowest = 1e9f;
+    for (int frame = 0; frame < 4 * 60; ++frame) {
+        RunFrames();
+        const Vec3 eye = player.PlayerCamera->GetTransform().Position();
+        lowest = std::min(lowest, eye.y - level.GroundY(eye));
+    }
+    EXPECT_GT(lowest, 3);
+}
+
 TEST(LockOn, TakesOnlyLiveEnemiesInTheConeAndInRangeAndPrefersFighters) {
     const Player& player = Hover();
     AIAirForce& wide = SpawnDecoy(OffNose(player.LockAngleMin + 1, 100));

@@ -45,7 +45,10 @@ void LevelManager::Dress(Handle<Terrain> terrain, int levelNo, int index) {
 }
 
 float LevelManager::TerrainY(Vec3 position) const {
-    if (GameManager::GameMode != GameMODE::Strike) return 0;
+    return GameManager::GameMode == GameMODE::Strike ? GroundY(position) : 0;
+}
+
+float LevelManager::GroundY(Vec3 position) const {
     for (const auto& terrain : MainTerrains) {
         const Vec3 low = terrain->GetTransform().Position(), high = low + terrain->Data->Size;
         if (Rect{{low.x, low.z}, {high.x, high.z}}.Contains({position.x, position.z}))

@@ -29,6 +29,8 @@ public:
 
     /// The height of the ground or the sea under a point: 0 outside every terrain, and outside the phase Strike.
     float TerrainY(Vec3 position) const;
+    /// The same in every phase, for what only looks at the land, such as a camera.
+    float GroundY(Vec3 position) const;
     /// The point on the ground below, or on a near shore of the play area when that is water. Far from land it is on
     /// the sea.
     Vec3 OnDryGround(Vec3 position) const;

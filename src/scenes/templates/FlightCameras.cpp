@@ -1,5 +1,8 @@
 #include "scenes/templates/FlightCameras.h"
 
+#include <algorithm>
+#include <memory>
+
 #include "combat/Player.h"
 #include "combat/PlayerFighters.h"
 #include "combat/effects/ResetTrail.h"
@@ -9,6 +12,7 @@
 #include "game/FreeInspectorCamera.h"
 #include "game/LastKillManager.h"
 #include "game/Layers.h"
+#include "game/level/LevelManager.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Animator.h"
 #include "platform/render/Camera.h"
@@ -19,6 +23,8 @@ namespace {
 constexpr uint32_t Outdoors = ~Layers::Mask(Layers::Cockpit);
 constexpr float ChaseFOV = 56;
 constexpr float ChaseLensShift = 0.1f;
+/// How far above the ground the far camera stays.
+constexpr float EyeClearance = 4;
 constexpr float FlightDepth = 0, FighterDepth = 1, CinematicDepth = 2, FailSafeDepth = -10;
 
 Curve Waver(float first, float second) {
@@ -36,11 +42,22 @@ void AddFarRig(Player& player) {
     Object& seat = mount.AddChild("Seat");
     player.FarAnimTrans = seat.GetTransform();
 
+    // A mission can end low among the hills, and an eye inside one would see the land from beneath. The eye is lifted
+    // clear of the ground, and stays lifted for the rest of the flight, so that it does not bob over the ridges.
+    auto lift = std::make_shared<float>(0.0f);
     // The flights pose the holder of the models too, because the fighter itself stands still once a mission has ended.
-    const auto pose = [&mount, &seat, &holder = player.Fighters->GetTransform()](Vec3 eye, Vec3 aim, Vec3 fighter) {
+    const auto pose = [&mount, &seat, &holder = player.Fighters->GetTransform(), lift](Vec3 eye, Vec3 aim,
+                                                                                       Vec3 fighter) {
         holder.SetLocalPosition(fighter);
-        mount.GetTransform().SetLocalPosition(eye);
-        mount.GetTransform().SetLocalRotation(LookRotation(aim - eye));
+        Transform& place = mount.GetTransform();
+        place.SetLocalPosition(eye);
+        if (const LevelManager* level = LevelManager::Me) {
+            const Vec3 world = place.Position();
+            *lift = std::max(*lift, level->GroundY(world) + EyeClearance - world.y);
+            eye.y += *lift;
+            place.SetLocalPosition(eye);
+        }
+        place.SetLocalRotation(LookRotation(aim - eye));
         seat.GetTransform().SetLocalPosition(Vec3(0));
         seat.GetTransform().SetLocalRotation(NoRotation);
     };
@@ -61,7 +78,11 @@ void AddFarRig(Player& player) {
     flights.States = {{.Name = "Init", .Pose = [opening](float) { opening(0); }, .Trigger = "Init"},
                       {.Name = "Start", .Duration = 7.5f, .Pose = opening, .Trigger = "Start"},
                       {.Name = "Finish", .Duration = 20, .Pose = closing, .Trigger = "Finish"}};
-    for (AnimationState& flight : flights.States) flight.Entered = ResetTrail();
+    for (AnimationState& flight : flights.States)
+        flight.Entered = [lift] {
+            *lift = 0;
+            ResetTrail()();
+        };
     // The roar peaks as the fighter passes.
     flights.States.back().Cues = {{1, [&roar = rig.Add<AudioSource>("flyby")] { roar.Play(); }}};
     player.FarCameraAnim = flights;
