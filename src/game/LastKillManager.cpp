@@ -1,6 +1,7 @@
 #include "game/LastKillManager.h"
 
 #include "combat/Player.h"
+#include "game/level/LevelManager.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -8,8 +9,15 @@ namespace {
 constexpr int EffectCount = 3;
 constexpr float FrontScatter = 20;
 constexpr float BeyondGoal = 30, BehindPlayer = 50;
+/// How far above the ground the camera stays, wherever its placement would put it.
+constexpr float GroundClearance = 3;
 
 int AnyOf(const std::vector<Curve>& curves) { return Random::Int(0, static_cast<int>(curves.size())); }
+
+/// A kill low over the land can put the point beyond the goal, or ahead of it, under the ground.
+void Place(Transform& camera, Vec3 point) {
+    camera.SetPosition(LevelManager::Me ? LevelManager::Me->ClearOfGround(point, GroundClearance) : point);
+}
 
 }  // namespace
 
@@ -24,11 +32,11 @@ void LastKillManager::Start(Instrument& goalBody) {
 
     Transform& camera = LastKillCamera->GetTransform();
     switch (MyEffect) {
-        case Effect::BackOfPlane: camera.SetPosition(Player::Me->FighterCamera->GetTransform().Position()); break;
-        case Effect::EnemyPlayer: camera.SetPosition(PointBeyondGoal()); break;
+        case Effect::BackOfPlane: Place(camera, Player::Me->FighterCamera->GetTransform().Position()); break;
+        case Effect::EnemyPlayer: Place(camera, PointBeyondGoal()); break;
         case Effect::FrontPos:
             const Vec3 ahead = goalBody.Position() + goalBody.Velocity() * Random::Real(1, 5);
-            camera.SetPosition(ahead + Vec3{Random::Real(-1, 1), Random::Real(), Random::Real(-1, 1)} * FrontScatter);
+            Place(camera, ahead + Vec3{Random::Real(-1, 1), Random::Real(), Random::Real(-1, 1)} * FrontScatter);
     }
     camera.LookAt(goalBody.Position());
     camera.SkipInterpolation();
@@ -50,8 +58,8 @@ void LastKillManager::OnStep() {
 
     const Player& player = *Player::Me;
     Transform& camera = LastKillCamera->GetTransform();
-    if (MyEffect == Effect::BackOfPlane) camera.SetPosition(player.PlayerCamera->GetTransform().Position());
-    if (MyEffect == Effect::EnemyPlayer) camera.SetPosition(PointBeyondGoal());
+    if (MyEffect == Effect::BackOfPlane) Place(camera, player.PlayerCamera->GetTransform().Position());
+    if (MyEffect == Effect::EnemyPlayer) Place(camera, PointBeyondGoal());
     camera.LookAt(GoalBody->Position());
     camera.Rotate(Vec3(CameraXAngleAnimations[XAngleIdx](progress), CameraYAngleAnimations[YAngleIdx](progress), 0) *
                   MaxAngle);

@@ -236,6 +236,24 @@ TEST(Match, AtSeaOnlyShipsCount) {
     EXPECT_EQ(Outcome(), "Victory");
 }
 
+TEST(KillCinematic, KeepsItsCameraAboveTheGround) {
+    // A kill steeply below: the point beyond the goal, seen from behind the player, is under the plain.
+    StartMission({.EmptySky = true});
+    Player& player = *Player::Me;
+    Vec3 below = player.Position() + player.GetTransform().Forward() * 60.0f;
+    below.y = 5;
+    ShootDown(SpawnDecoy(below), player);
+    ASSERT_TRUE(LastKillManager::IsShowing());
+    LastKillManager::Me->MyEffect = LastKillManager::Effect::EnemyPlayer;
+    float lowest = 1e9f;
+    while (LastKillManager::IsShowing()) {
+        RunFrames();
+        const Vec3 eye = LastKillManager::Me->LastKillCamera->GetTransform().Position();
+        lowest = std::min(lowest, eye.y - LevelManager::Me->GroundY(eye));
+    }
+    EXPECT_GT(lowest, 2);
+}
+
 TEST(KillCinematic, AlwaysGivesTheNormalSpeedBack) {
     StartMission({.EmptySky = true});
     const std::pair<const char*, std::function<void(AIAirForce&)>> interruptions[] = {

@@ -57,6 +57,10 @@ float LevelManager::GroundY(Vec3 position) const {
     return 0;
 }
 
+Vec3 LevelManager::ClearOfGround(Vec3 point, float clearance) const {
+    return {point.x, std::max(point.y, GroundY(point) + clearance), point.z};
+}
+
 Vec3 LevelManager::OnDryGround(Vec3 position) const {
     for (int ring = 0; ring < Rings; ++ring) {
         for (int i = 0; i < PointsPerRing; ++i) {

@@ -31,6 +31,9 @@ public:
     float TerrainY(Vec3 position) const;
     /// The same in every phase, for what only looks at the land, such as a camera.
     float GroundY(Vec3 position) const;
+    /// The point, raised where it is less than `clearance` above the ground or the sea: a camera there shows the land
+    /// from above.
+    Vec3 ClearOfGround(Vec3 point, float clearance) const;
     /// The point on the ground below, or on a near shore of the play area when that is water. Far from land it is on
     /// the sea.
     Vec3 OnDryGround(Vec3 position) const;

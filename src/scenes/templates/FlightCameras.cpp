@@ -53,7 +53,7 @@ void AddFarRig(Player& player) {
         place.SetLocalPosition(eye);
         if (const LevelManager* level = LevelManager::Me) {
             const Vec3 world = place.Position();
-            *lift = std::max(*lift, level->GroundY(world) + EyeClearance - world.y);
+            *lift = std::max(*lift, level->ClearOfGround(world, EyeClearance).y - world.y);
             eye.y += *lift;
             place.SetLocalPosition(eye);
         }
