@@ -129,13 +129,17 @@ TEST(PlayerCameras, KeepTheClosingFlightClearOfTheHills) {
     player.GetTransform().SkipInterpolation();
 
     MissionManager::Me->EndMission(END_REASON::ToHangar, END_CAM::FarCamera, 0);
-    float lowest = 1e9f;
-    for (int frame = 0; frame < 4 * 60; ++frame) {
+    const auto height = [&](const Transform& transform) {
+        return transform.Position().y - level.GroundY(transform.Position());
+    };
+    float eye = 1e9f, fighter = 1e9f;
+    for (int frame = 0; frame < 8 * 60; ++frame) {
         RunFrames();
-        const Vec3 eye = player.PlayerCamera->GetTransform().Position();
-        lowest = std::min(lowest, eye.y - level.GroundY(eye));
+        eye = std::min(eye, height(player.PlayerCamera->GetTransform()));
+        fighter = std::min(fighter, height(player.Fighters->GetTransform()));
     }
-    EXPECT_GT(lowest, 3);
+    EXPECT_GT(eye, 3);
+    EXPECT_GT(fighter, 4) << "it flies up the slope, not through it";
 }
 
 TEST(LockOn, TakesOnlyLiveEnemiesInTheConeAndInRangeAndPrefersFighters) {

@@ -23,8 +23,8 @@ namespace {
 constexpr uint32_t Outdoors = ~Layers::Mask(Layers::Cockpit);
 constexpr float ChaseFOV = 56;
 constexpr float ChaseLensShift = 0.1f;
-/// How far above the ground the far camera stays.
-constexpr float EyeClearance = 4;
+/// How far above the ground the far camera and the fighter that it follows stay.
+constexpr float EyeClearance = 4, FighterClearance = 5;
 constexpr float FlightDepth = 0, FighterDepth = 1, CinematicDepth = 2, FailSafeDepth = -10;
 
 Curve Waver(float first, float second) {
@@ -36,28 +36,39 @@ Vec3 Around(float bearing, float distance, float height) {
     return AngleAxis(bearing, WorldUp) * WorldForward * distance + WorldUp * height;
 }
 
+/// How far the far rig's flights lift their points above the ground, in the rig's axes, which are the world's once a
+/// mission has ended.
+struct Lifts {
+    float Eye = 0, Fighter = 0;
+};
+
+/// Poses a point, lifted clear of the ground. A lift once needed stays for the rest of the flight, so that the point
+/// does not bob over the ridges.
+void KeepAbove(Transform& transform, Vec3 local, float clearance, float& lift) {
+    transform.SetLocalPosition(local);
+    if (const LevelManager* level = LevelManager::Me) {
+        const Vec3 world = transform.Position();
+        lift = std::max(lift, level->ClearOfGround(world, clearance).y - world.y);
+        transform.SetLocalPosition(local + WorldUp * lift);
+    }
+}
+
 void AddFarRig(Player& player) {
     Object& rig = player.GetObject().AddChild("Far Camera");
     Object& mount = rig.AddChild("Mount");
     Object& seat = mount.AddChild("Seat");
     player.FarAnimTrans = seat.GetTransform();
 
-    // A mission can end low among the hills, and an eye inside one would see the land from beneath. The eye is lifted
-    // clear of the ground, and stays lifted for the rest of the flight, so that it does not bob over the ridges.
-    auto lift = std::make_shared<float>(0.0f);
+    // A mission can end low among the hills. The eye and the fighter are kept clear of the ground, so that the eye
+    // never sees the land from beneath and the fighter never flies through a hillside.
+    auto lifts = std::make_shared<Lifts>();
     // The flights pose the holder of the models too, because the fighter itself stands still once a mission has ended.
-    const auto pose = [&mount, &seat, &holder = player.Fighters->GetTransform(), lift](Vec3 eye, Vec3 aim,
-                                                                                       Vec3 fighter) {
-        holder.SetLocalPosition(fighter);
+    const auto pose = [&mount, &seat, &holder = player.Fighters->GetTransform(), lifts](Vec3 eye, Vec3 aim,
+                                                                                        Vec3 fighter) {
+        KeepAbove(holder, fighter, FighterClearance, lifts->Fighter);
         Transform& place = mount.GetTransform();
-        place.SetLocalPosition(eye);
-        if (const LevelManager* level = LevelManager::Me) {
-            const Vec3 world = place.Position();
-            *lift = std::max(*lift, level->ClearOfGround(world, EyeClearance).y - world.y);
-            eye.y += *lift;
-            place.SetLocalPosition(eye);
-        }
-        place.SetLocalRotation(LookRotation(aim - eye));
+        KeepAbove(place, eye, EyeClearance, lifts->Eye);
+        place.SetLocalRotation(LookRotation(aim + WorldUp * lifts->Fighter - place.LocalPosition()));
         seat.GetTransform().SetLocalPosition(Vec3(0));
         seat.GetTransform().SetLocalRotation(NoRotation);
     };
@@ -79,8 +90,8 @@ void AddFarRig(Player& player) {
                       {.Name = "Start", .Duration = 7.5f, .Pose = opening, .Trigger = "Start"},
                       {.Name = "Finish", .Duration = 20, .Pose = closing, .Trigger = "Finish"}};
     for (AnimationState& flight : flights.States)
-        flight.Entered = [lift] {
-            *lift = 0;
+        flight.Entered = [lifts] {
+            *lifts = {};
             ResetTrail()();
         };
     // The roar peaks as the fighter passes.
