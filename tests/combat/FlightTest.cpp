@@ -133,6 +133,8 @@ TEST(PlayerCameras, KeepTheClosingFlightClearOfTheHills) {
         return transform.Position().y - level.GroundY(transform.Position());
     };
     float eye = 1e9f, fighter = 1e9f;
+    // Until the flight begins, the fighter is shown where it was when the mission ended.
+    RunSeconds(0.2);
     for (int frame = 0; frame < 8 * 60; ++frame) {
         RunFrames();
         eye = std::min(eye, height(player.PlayerCamera->GetTransform()));

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <memory>
+#include <optional>
 
 #include "combat/Player.h"
 #include "combat/PlayerFighters.h"
@@ -63,9 +64,13 @@ void AddFarRig(Player& player) {
     // never sees the land from beneath and the fighter never flies through a hillside.
     auto lifts = std::make_shared<Lifts>();
     // The flights pose the holder of the models too, because the fighter itself stands still once a mission has ended.
+    // In the opening the fighter keeps its place, where the fight then goes on, and only the eye may be lifted.
     const auto pose = [&mount, &seat, &holder = player.Fighters->GetTransform(), lifts](Vec3 eye, Vec3 aim,
-                                                                                        Vec3 fighter) {
-        KeepAbove(holder, fighter, FighterClearance, lifts->Fighter);
+                                                                                        std::optional<Vec3> flight) {
+        if (flight)
+            KeepAbove(holder, *flight, FighterClearance, lifts->Fighter);
+        else
+            holder.SetLocalPosition(Vec3(0));
         Transform& place = mount.GetTransform();
         KeepAbove(place, eye, EyeClearance, lifts->Eye);
         place.SetLocalRotation(LookRotation(aim + WorldUp * lifts->Fighter - place.LocalPosition()));
@@ -76,7 +81,7 @@ void AddFarRig(Player& player) {
     const auto opening = [pose, bearing = Curve::Smooth({{0, -35}, {7.5f, -170}}),
                           distance = Curve::Smooth({{0, 30}, {3.5f, 19}, {7.5f, 21}}),
                           height = Curve::Smooth({{0, 3}, {3.5f, 5.5f}, {7.5f, 4.5f}})](float t) {
-        pose(Around(bearing(t), distance(t), height(t)), WorldUp * distance(t) * 0.1f, Vec3(0));
+        pose(Around(bearing(t), distance(t), height(t)), WorldUp * distance(t) * 0.1f, std::nullopt);
     };
     // The fighter passes the camera and climbs away.
     const auto closing = [pose](float t) {
