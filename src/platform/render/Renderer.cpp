@@ -81,6 +81,8 @@ struct Renderer::Parts {
     Device::Stream Flat;
     /// Where this frame's models are on the screen.
     std::vector<Rect> Outlines;
+    /// Whether the window keeps its pixels as the samples do, so that they can be resolved into it.
+    bool WindowTakesSamples = true;
 };
 
 Renderer::Renderer() : parts_(std::make_unique<Parts>()) {
@@ -105,7 +107,10 @@ void Renderer::Draw(Overlay& overlay, const std::function<void(Overlay&)>& paint
     const bool multisampled = Screen::Quality >= HighQuality && !cameras.empty();
     const bool scaled = Screen::Height() != Screen::DeviceSize().y;
     if (!scaled || multisampled) parts.Scaled.Release();
-    const GLuint flat = multisampled ? parts.Spare.Framebuffer() : scaled ? parts.Scaled.Framebuffer() : Window;
+    // The samples are resolved straight into the window when it is the picture's size: a fight went a tenth slower
+    // with a copy in between.
+    const bool throughSpare = multisampled && (scaled || !parts.WindowTakesSamples);
+    GLuint flat = throughSpare ? parts.Spare.Framebuffer() : scaled ? parts.Scaled.Framebuffer() : Window;
     const GLuint scene = multisampled ? parts.Multisampled.Framebuffer() : flat;
     glBindFramebuffer(GL_FRAMEBUFFER, scene);
     glViewport(0, 0, Screen::Width(), Screen::Height());
@@ -121,7 +126,7 @@ void Renderer::Draw(Overlay& overlay, const std::function<void(Overlay&)>& paint
     for (const Camera* camera : cameras) DrawCamera(*camera, scene);
     paint(overlay);
 
-    if (multisampled) Copy(scene, flat, Screen::Size());
+    if (multisampled) flat = Resolve(scene, flat);
     if (Screen::Quality == MediumQuality) {
         parts.Post.SmoothEdges(parts.Outlines, flat);
         // The copy that smoothing reads has waited for the rasteriser's threads to run dry: they smooth while this
@@ -131,6 +136,20 @@ void Renderer::Draw(Overlay& overlay, const std::function<void(Overlay&)>& paint
     DrawOverlay(overlay);
     if (flat != Window) Copy(flat, Window, Screen::DeviceSize());
     Texture::EndFrame();
+}
+
+unsigned Renderer::Resolve(unsigned samples, unsigned flat) {
+    Parts& parts = *parts_;
+    if (flat != Window) {
+        Copy(samples, flat, Screen::Size());
+        return flat;
+    }
+    // A window without the samples' layout refuses them; it is found out once, and that frame goes through the copy.
+    while (glGetError() != GL_NO_ERROR) continue;
+    Copy(samples, Window, Screen::Size());
+    if (glGetError() == GL_NO_ERROR) return Window;
+    parts.WindowTakesSamples = false;
+    return Resolve(samples, parts.Spare.Framebuffer());
 }
 
 void Renderer::DrawCamera(const Camera& camera, unsigned framebuffer) {

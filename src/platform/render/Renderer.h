@@ -29,6 +29,9 @@ private:
     struct Parts;
 
     void DrawCamera(const Camera& camera, unsigned framebuffer);
+    /// Resolves the multisampled picture into `flat`. Returns where the picture now is: `flat`, or the spare copy when
+    /// the window refuses the samples.
+    unsigned Resolve(unsigned samples, unsigned flat);
     void DrawOverlay(const Overlay& overlay);
 
     std::unique_ptr<Parts> parts_;
