@@ -8,7 +8,9 @@ set(CMAKE_OPTIMIZE_DEPENDENCIES ON)
 # Contraction stays off so that a seed plays out the same in every build.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off)
 # g++ 12 raises these two falsely inside the standard library when it optimises.
-add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+if(CMAKE_CXX_COMPILER_ID STREQUAL GNU)
+    add_compile_options(-Wno-restrict -Wno-maybe-uninitialized)
+endif()
 
 find_program(CCACHE ccache)
 if(CCACHE)
@@ -25,6 +27,14 @@ add_library(checked INTERFACE)
 if(CONTRAIL_SANITIZE)
     set(sanitizers -fsanitize=address,undefined,float-cast-overflow -fno-sanitize-recover=all -fno-omit-frame-pointer)
     target_compile_options(checked INTERFACE ${sanitizers})
+    target_link_options(checked INTERFACE ${sanitizers})
+endif()
+# The fuzz build: clang's coverage feedback for libFuzzer on everything, with the same sanitizers. Coroutine frames
+# trip clang's function-type check falsely, so that one check stays off.
+if(CONTRAIL_FUZZ)
+    set(sanitizers -fsanitize=address,undefined -fno-sanitize=function -fno-sanitize-recover=all
+        -fno-omit-frame-pointer)
+    target_compile_options(checked INTERFACE -fsanitize=fuzzer-no-link ${sanitizers})
     target_link_options(checked INTERFACE ${sanitizers})
 endif()
 

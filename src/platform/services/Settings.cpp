@@ -86,6 +86,6 @@ void Settings::EndFrame() { Commit(WriteDelay); }
 void Settings::Commit(std::chrono::milliseconds delay) {
     if (!std::exchange(changed, false)) return;
     Json json = Json::object();
-    for (const auto& [key, value] : values) std::visit([&](const auto& held) { json[key] = held; }, value);
+    for (const auto& entry : values) std::visit([&](const auto& held) { json[entry.first] = held; }, entry.second);
     Files::Writer().Queue(Files::Path(FileName), {DumpJson(json, 1) + '\n', Files::Path(PreviousFileName)}, delay);
 }

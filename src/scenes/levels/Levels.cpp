@@ -136,8 +136,8 @@ SceneRecipe RecipeOf(int number) {
     if (LevelManager::Me)
         for (const auto& terrain : LevelManager::Me->MainTerrains) LevelManager::SetTerrainSplatMap(*terrain, nullptr);
 
-    const auto level =
-        std::make_shared<LevelParts>(number, LevelRecipe(Assets::Read(Format("levels/level{0}.txt", number))));
+    const auto level = std::make_shared<LevelParts>(
+        LevelParts{number, LevelRecipe(Assets::Read(Format("levels/level{0}.txt", number)))});
     SceneRecipe scene{[level] { BuildLevel(*level); }};
     for (int i = 0; i < LevelRecipe::TerrainCount; ++i) scene.Jobs.push_back([level, i] { LoadLand(*level, i); });
     scene.Jobs.push_back([level] { LoadShore(*level); });

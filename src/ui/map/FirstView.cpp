@@ -59,7 +59,7 @@ Vec2 FirstViewShift(const std::vector<SiteBox>& sites, const ViewRoom& room) {
                 at.insert(at.end(), {edge - site.Box.Min[axis], edge - site.Box.Max[axis]});
         for (float& move : at) move = std::clamp(move, room.Reach.Min[axis], room.Reach.Max[axis]);
         std::ranges::sort(at);
-        at.erase(std::ranges::unique(at).begin(), at.end());
+        at.erase(std::unique(at.begin(), at.end()), at.end());
         return at;
     };
 
