@@ -37,6 +37,11 @@ public:
     /// Gives the message that describes the shot. Shots are not put on the wire.
     static std::map<std::string, std::string> SendShot(const std::string& id, int slotNo, const std::string& targetId);
 
+    /// The events that a match server may send.
+    static constexpr const char* EventNames[] = {"requestMatch", "startMatch", "pos", "shot"};
+    /// Does what the match server's event asks; an event that is malformed, or of another name, changes nothing.
+    static void OnEvent(const std::string& name, const std::string& json);
+
 private:
     void OnWake() override;
     void OnFrame() override;

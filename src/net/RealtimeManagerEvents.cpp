@@ -59,19 +59,19 @@ void AnnounceMatch(const std::string& matchId, int operation, std::vector<Shared
 }  // namespace
 
 void RealtimeManager::RegisterHandlers() {
-    const auto on = [](const char* name, void (*handler)(const MatchEvent&)) {
-        socketIO->On(name, [name, handler](const std::string& json) {
-            try {
-                handler(MatchEvent(json));
-            } catch (const std::invalid_argument& error) {
-                Log::Error(Format("Dropped the match event {0}: {1}", name, error.what()));
-            }
-        });
-    };
-    on("requestMatch", OnRequestMatch);
-    on("startMatch", OnStartMatch);
-    on("pos", OnPos);
-    on("shot", OnShot);
+    for (const char* name : EventNames) socketIO->On(name, [name](const std::string& json) { OnEvent(name, json); });
+}
+
+void RealtimeManager::OnEvent(const std::string& name, const std::string& json) {
+    static const std::map<std::string, void (*)(const MatchEvent&)> handlers = {
+        {"requestMatch", OnRequestMatch}, {"startMatch", OnStartMatch}, {"pos", OnPos}, {"shot", OnShot}};
+    const auto handler = handlers.find(name);
+    if (handler == handlers.end()) return;
+    try {
+        handler->second(MatchEvent(json));
+    } catch (const std::invalid_argument& error) {
+        Log::Error(Format("Dropped the match event {0}: {1}", name, error.what()));
+    }
 }
 
 void RealtimeManager::OnRequestMatch(const MatchEvent& event) {

@@ -1,13 +1,12 @@
 #include "net/ServerManager.h"
 
-#include <algorithm>
-
 #include "data/Cipher.h"
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "data/GameDic.h"
 #include "game/GameManager.h"
 #include "net/PacketManager.h"
+#include "net/StartupData.h"
 #include "net/TarvikDebug.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
@@ -20,45 +19,11 @@ namespace {
 
 constexpr const char* AddressSetting = "IPAdress";
 constexpr const char* DatabaseName = "CommonDB.info";
-constexpr size_t LongestHostName = 253;
 constexpr float CameraLingers = 0.1f;
-
-bool IsHostName(const std::string& text) {
-    const auto isLabel = [](const std::string& label) {
-        return !label.empty() &&
-               std::ranges::all_of(label, [](unsigned char c) { return std::isalnum(c) || c == '-'; });
-    };
-    return text.size() <= LongestHostName && std::ranges::all_of(Split(text, '.'), isLabel);
-}
-
-/// The host name that a cipher text holds.
-std::optional<std::string> HostIn(const std::string& cipherText) {
-    try {
-        const std::string host = Trim(Cipher::Decrypt(cipherText));
-        if (IsHostName(host)) return host;
-        TarvikDebug::LogError("The server address is not a host name");
-    } catch (const std::exception& error) {
-        TarvikDebug::LogError(error.what());
-    }
-    return std::nullopt;
-}
 
 void StoreAddress(const std::string& cipherText) {
     Settings::SetString(AddressSetting, cipherText);
     Settings::Save();
-}
-
-/// Loads the local copy of the database, or else the packaged text, and returns the one that it loaded.
-std::string LoadLocalDatabase(const std::string& packaged) {
-    try {
-        std::string text = Cipher::Decrypt(Files::Read(CommonDB::LocalPath()).value_or(""));
-        CommonDB::LoadInfo(text);
-        return text;
-    } catch (const std::exception& error) {
-        Log::Error(Format("The local database is damaged ({0}); using the packaged one", error.what()));
-    }
-    CommonDB::LoadInfo(packaged);
-    return packaged;
 }
 
 }  // namespace

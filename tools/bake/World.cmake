@@ -1,5 +1,5 @@
 # What the levels are made of. Picture coding is a library apart, so that a change to it does not bake them all anew.
-pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
+pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb libpng libjpeg)
 add_library(world-pictures STATIC ${CMAKE_SOURCE_DIR}/src/platform/render/Image.cpp ${CMAKE_SOURCE_DIR}/src/platform/core/Assets.cpp)
 target_include_directories(world-pictures PRIVATE ${CMAKE_SOURCE_DIR}/src)
 target_link_libraries(world-pictures PRIVATE PkgConfig::STB)

@@ -13,14 +13,6 @@
 
 namespace {
 
-/// The path comes from a database that the server may replace. It must stay inside the data folder, and its ending
-/// keeps it off the settings and the dictionaries there.
-bool IsBannerPath(const std::string& path) {
-    const auto plain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '/'; };
-    return std::ranges::all_of(path, plain) && path.ends_with(".jpg") && !path.starts_with('/') &&
-           path.find("..") == std::string::npos;
-}
-
 /// Banners are kept as JPEG, whatever the server has sent.
 std::string AsJpeg(const std::string& bytes) {
     const auto png = bytes.starts_with("\x89PNG") ? Image::Decode(bytes) : std::nullopt;
@@ -33,6 +25,12 @@ TexturePtr Decode(const std::string& jpeg) {
 }
 
 }  // namespace
+
+bool WidgetOurGames::IsBannerPath(const std::string& path) {
+    const auto plain = [](unsigned char c) { return std::isalnum(c) || c == '.' || c == '_' || c == '-' || c == '/'; };
+    return std::ranges::all_of(path, plain) && path.ends_with(".jpg") && !path.starts_with('/') &&
+           path.find("..") == std::string::npos;
+}
 
 void WidgetOurGames::UpdateGUIInfo() {
     const int count = static_cast<int>(CommonDB::OurGames.size());

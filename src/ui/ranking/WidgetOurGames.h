@@ -13,6 +13,10 @@ class Widget;
 /// A carousel of the studio's other games. Each banner is downloaded once, and then read from the data folder.
 class WidgetOurGames : public MenuWidget {
 public:
+    /// The path comes from a database that the server may replace. It must stay inside the data folder, and its
+    /// ending keeps it off the settings and the dictionaries there.
+    static bool IsBannerPath(const std::string& path);
+
     Handle<GUIWaiting> waiting;
     Handle<Sprite> texMain;
     TexturePtr texBlack;  ///< in place of a banner; when empty, what lies behind shows

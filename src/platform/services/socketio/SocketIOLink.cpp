@@ -15,7 +15,7 @@ constexpr char Path[] = "/socket.io/?EIO=4&transport=websocket";
 constexpr char ProtocolName[] = "socket.io";
 constexpr unsigned HandshakeSeconds = 10;
 // A server that floods us, or stops reading, costs no more memory or frame time than this.
-constexpr size_t MaxMessageBytes = 1 << 20, MaxUnsent = 1024;
+constexpr size_t MaxUnsent = 1024;
 constexpr long MaxUndelivered = 1024;
 
 void GiveUpAfter(lws* socket, double seconds) {
@@ -92,7 +92,7 @@ void SocketIOLink::Converse(const std::string& address) {
     request.local_protocol_name = ProtocolName;
     over_ = false;
     silenceLimit_ = HandshakeSeconds;
-    message_.clear();
+    message_.Take();
     if (lws_client_connect_via_info(&request)) {
         const std::stop_callback wake(stop_, [context] { lws_cancel_service(context); });
         while (!over_ && !stop_.stop_requested() && lws_service(context, 0) >= 0) continue;
@@ -133,10 +133,13 @@ bool SocketIOLink::OnSocketEvent(lws* socket, int reason, std::string_view data)
 
 bool SocketIOLink::Receive(lws* socket, std::string_view fragment) {
     if (lws_frame_is_binary(socket)) return true;
-    if (message_.append(fragment).size() > MaxMessageBytes) return false;
-    if (!lws_is_final_fragment(socket)) return true;
+    switch (message_.Add(fragment, lws_is_final_fragment(socket))) {
+        case MessageJoiner::Step::TooLong: return false;
+        case MessageJoiner::Step::Partial: return true;
+        case MessageJoiner::Step::Whole: break;
+    }
 
-    SocketIOPacket packet = SocketIOPacket::Decode(std::exchange(message_, {}));
+    SocketIOPacket packet = SocketIOPacket::Decode(message_.Take());
     const auto answer = [&](const char* text) {
         const std::lock_guard lock(mutex_);
         outbox_.push_front(text);

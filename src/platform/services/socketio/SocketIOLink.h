@@ -9,6 +9,7 @@
 #include <thread>
 
 #include "platform/services/socketio/Endpoint.h"
+#include "platform/services/socketio/MessageJoiner.h"
 
 struct lws;
 struct lws_context;
@@ -50,7 +51,7 @@ private:
     // The thread's own.
     std::stop_token stop_;
     lws* socket_ = nullptr;
-    std::string message_;
+    MessageJoiner message_;
     double silenceLimit_ = 0;
     bool over_ = false;
 
