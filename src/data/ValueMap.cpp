@@ -1,6 +1,7 @@
 #include "data/ValueMap.h"
 
 #include <algorithm>
+#include <cfloat>
 #include <cmath>
 #include <stdexcept>
 
@@ -14,9 +15,12 @@ ValueMap::Value ValueOf(const Json& json) {
     if (json.is_boolean()) return json.get<bool>();
     if (!json.is_number()) return {};
     const double number = json.get<double>();
-    // "15.0" is a whole number too, and a large one would lose digits as a float.
-    if (number != std::trunc(number)) return static_cast<float>(number);
-    if (number >= INT32_MIN && number <= INT32_MAX) return static_cast<int>(number);
+    // "15.0" is a whole number too, and so is a fraction too fine for a float to tell from one. A large whole number
+    // would lose digits as a float, so it stays text, unless it was written with a point and so was a float.
+    const double value = number == std::trunc(number) ? number : static_cast<float>(number);
+    if (value != std::trunc(value)) return static_cast<float>(value);
+    if (value >= INT32_MIN && value <= INT32_MAX) return static_cast<int>(value);
+    if (json.is_number_float() && std::abs(value) <= FLT_MAX) return static_cast<float>(value);
     return json.dump();
 }
 

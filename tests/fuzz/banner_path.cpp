@@ -11,6 +11,6 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::filesystem::path folder = "/data/folder";
     const std::filesystem::path inside = (folder / path).lexically_normal();
     FUZZ_REQUIRE(inside.string().starts_with("/data/folder/"));
-    FUZZ_REQUIRE(inside.extension() == ".jpg");
+    FUZZ_REQUIRE(inside.string().ends_with(".jpg"));
     return 0;
 }

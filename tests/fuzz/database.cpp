@@ -8,10 +8,11 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     FuzzGame game;
+    static const std::string packaged = CommonDB::PackagedText();
     try {
         CommonDB::LoadInfo(Bytes(data, size));
     } catch (const std::exception&) {
-        CommonDB::LoadInfo(CommonDB::PackagedText());
+        CommonDB::LoadInfo(packaged);
     }
     for (const int amount : {0, 1, 250, 100'000, 2'000'000'000}) {
         CommonDB::XPtoLevel(amount);
@@ -28,11 +29,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         for (int day = 0; day < 7; ++day) CommonDB::DailyReward(league, day);
     CommonDB::EnergyCurrentAmount();
     CommonDB::FullEnergyTime();
-    for (const auto& missile : CommonDB::Missiles) CommonDB::MissileCondition(missile.UID);
+    // Weapons are known by their row.
+    for (int missile = 0; missile < static_cast<int>(CommonDB::Missiles.size()); ++missile)
+        CommonDB::MissileCondition(missile);
     for (int no = -1; no <= static_cast<int>(CommonDB::Fighters.size()); ++no) CommonDB::FighterNo2ID(no);
     for (const auto& operation : CommonDB::Operations) {
         SharedPlayerData bot;
         CommonDB::FillOnlineBot(operation.UID, nullptr, bot, GameManager::Client->mm_score);
     }
+    CommonDB::LoadInfo(packaged);
     return 0;
 }

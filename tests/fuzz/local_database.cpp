@@ -9,8 +9,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     FuzzGame game;
     const std::string rest(Bytes(data + 1, size - 1));
-    const std::string packaged = CommonDB::PackagedText();
+    static const std::string packaged = CommonDB::PackagedText();
     const std::string loaded = LoadLocalDatabase(data[0] % 2 ? Cipher::Encrypt(rest) : rest, packaged);
     FUZZ_REQUIRE(CommonDB::LoadInfo(loaded) || loaded == packaged);
+    CommonDB::LoadInfo(packaged);
     return 0;
 }
