@@ -13,8 +13,8 @@ public:
     using Value = std::variant<std::monostate, int, bool, float, std::string>;
     using Entry = std::pair<std::string, Value>;
 
-    /// Throws unless the text is a JSON object. A whole number beyond 32 bits is kept as its text (one written with a point as a float), and a nested
-    /// array or object as an empty value.
+    /// Throws unless the text is a JSON object. A whole number beyond 32 bits is kept as its text (one written with a
+    /// point as a float), and a nested array or object as an empty value.
     static ValueMap FromJson(std::string_view json);
     /// The same, with nothing in place of the exception.
     static std::optional<ValueMap> TryFromJson(std::string_view json);
