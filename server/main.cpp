@@ -6,6 +6,7 @@
 
 #include "Listener.h"
 #include "Site.h"
+#include "platform/core/Assets.h"
 
 namespace {
 
@@ -21,6 +22,7 @@ void ServeUntilSignalled(const std::string& address, int port, const std::filesy
     Site site(dataFolder);
     const Listener listener(site, address, port);
     std::cout << "listening on " << address << ':' << listener.Port() << std::endl;
+    std::cout << "assets in " << Assets::Folder().string() << std::endl;
 
     int signal = 0;
     sigwait(&endings, &signal);
@@ -29,17 +31,19 @@ void ServeUntilSignalled(const std::string& address, int port, const std::filesy
 }  // namespace
 
 int main(int argc, char** argv) try {
-    std::string address = "127.0.0.1", dataFolder;
+    std::string address = "127.0.0.1", dataFolder, assets;
     int port = 0;
     CLI::App options("The game server of Contrail");
     options.add_option("--port", port, "TCP port; 0 picks a free one")->required()->check(CLI::Range(0, 65535));
     options.add_option("--data", dataFolder, "Folder that holds the accounts")->required();
     options.add_option("--listen", address, "Address to listen on")->capture_default_str();
+    options.add_option("--assets", assets, "Folder of the baked assets, when not beside the program");
     try {
         options.parse(argc, argv);
     } catch (const CLI::Success& help) {
         return options.exit(help);
     }
+    if (!assets.empty()) Assets::UseFolder(assets);
     ServeUntilSignalled(address, port, dataFolder);
 } catch (const std::exception& error) {
     std::cerr << "contrail-server: " << error.what() << '\n';

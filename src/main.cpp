@@ -5,6 +5,7 @@
 #include "game/DeviceSettings.h"
 #include "net/ServerManager.h"
 #include "platform/App.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/services/FolderLock.h"
@@ -32,6 +33,7 @@ std::string CheckServerAddress(const std::string& address) {
 int main(int argc, char** argv) {
     Display::Options window{.Title = "Contrail"};
     std::filesystem::path dataFolder = DefaultDataFolder();
+    std::filesystem::path assets;
     std::string language, size = "1280x720", server;
 
     CLI::App cli("Contrail: arcade jet combat.");
@@ -40,10 +42,12 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "The size of the window")->type_name("WxH");
     cli.add_flag("--fullscreen", window.Fullscreen, "Fill the screen");
     cli.add_option("--server", server, "The game server")->type_name("HOST:PORT")->check(CheckServerAddress);
+    cli.add_option("--assets", assets, "Where the game's assets are, when not beside the program")->type_name("DIR");
 
     try {
         cli.parse(argc, argv);
         window.Size = ParseWindowSize(size);
+        if (!assets.empty()) Assets::UseFolder(assets);
         const FolderLock claim(dataFolder);
         App app(window, dataFolder);
         Random::Seed(std::random_device()());
