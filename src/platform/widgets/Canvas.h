@@ -23,6 +23,8 @@ public:
     /// The topmost touchable widget at a screen point, or null. What has faded out cannot be touched.
     static Widget* WidgetAt(Vec2 screenPoint);
     static void PaintAll(Overlay& overlay);
+    /// Paints that widget alone, where it stands on the screen, and none of its children.
+    static void PaintOne(const Widget& widget, Overlay& overlay);
 
 private:
     void OnEnable() override;
