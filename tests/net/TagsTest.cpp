@@ -47,6 +47,7 @@ TEST_F(Tags, AStoredValueThatIsNoWholeNumberIsDroppedAlone) {
     TarvikAnalytics::AddTag("sessions", 1);
     TarvikAnalytics::Initialize();
     EXPECT_EQ(TarvikAnalytics::AnalyticsDic.ToJson(), R"({"sessions":5,"gdpr_consent":"1"})");
+    TarvikAnalytics::AnalyticsDic = {};
 }
 
 TEST_F(Tags, DamagedOnesAreSetAside) {
