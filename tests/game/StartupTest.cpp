@@ -1,4 +1,6 @@
+#include "data/Cipher.h"
 #include "data/CommonDB.h"
+#include "data/Configuration.h"
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "game/Loading.h"
@@ -77,6 +79,15 @@ TEST(Startup, ADamagedProfileIsSetAsideWithItsIdentity) {
     EXPECT_FALSE(Settings::Has("ClientId"));
     EXPECT_EQ(GameManager::Client->gold, GameClient().gold);
     EXPECT_EQ(TarvikAnalytics::GetTag("sessions", 0), 1);
+}
+
+TEST(Startup, AStoredTagOfTheWrongKindNeverStopsIt) {
+    Settings::SetString("TarvikAnalytics", Cipher::Encrypt(R"({"sessions":4,"tut_finished":"abc","gdpr_consent":1})",
+                                                           Configuration::Text("cipherPassword")));
+    RunUntilProfileLoaded();
+    ASSERT_TRUE(RunUntil([] { return GUIManager::IsCurrent(SECTION::LoadScene); }));
+    EXPECT_EQ(TarvikAnalytics::GetTag("sessions", 0), 5);
+    EXPECT_EQ(TarvikAnalytics::GetTag("gdpr_consent", -1), 1);
 }
 
 TEST(Startup, OnlyAWholeAnswerGivesANewClientItsIdentity) {

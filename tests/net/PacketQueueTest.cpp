@@ -161,12 +161,31 @@ TEST(DeferredChanges, SkipWhatTheKeyCannotHold) {
                                                  {"int$x", 100},
                                                  {"int", 100},
                                                  {"long$5", 100}};
+    LoadGameData();
     for (const auto& [entry, gold] : cases) {
-        ValueMap mirror = ValueMap::FromJson(R"({"gold": 100})");
-        DeferredChanges::Add(mirror, std::string(R"({"other": "int$1", "gold": ")") + entry + "\"}");
-        EXPECT_EQ(mirror.Int("gold", -1), gold) << entry;
-        EXPECT_EQ(mirror.size(), 1u);
+        GameClient client;
+        client.gold = 100;
+        client.UpdateMongoClient();
+        DeferredChanges::Add(client, std::string(R"({"other": "int$1", "gold": ")") + entry + "\"}");
+        EXPECT_EQ(client.MongoClient.Int("gold", -1), gold) << entry;
+        EXPECT_FALSE(client.MongoClient.Has("other"));
     }
+}
+
+TEST_F(Requests, DeferredChangesThatTheProfileCannotHoldLeaveThePlayersOwnValue) {
+    GameClient& client = *GameManager::Client;
+    client.fighter_id = 3;
+    client.reward_day = 2;
+    client.avatar_no = 4;
+    client.missile_slot_2 = 6;
+    AnswerAll(
+        R"({"later_set": "{\"fighter_id\": \"int$999\", \"reward_day\": \"int$9\", \"avatar_no\": \"int$-3\", )"
+        R"(\"missile_slot_2\": \"int$2\", \"missile_slot_3\": \"int$12\"}", "later_add": "{\"fighter_id\": \"int$4\"}"})");
+    PacketManager::ClientLaterUpdate();
+    Finish();
+    EXPECT_THAT((std::array{client.fighter_id, client.reward_day, client.avatar_no, client.missile_slot_2,
+                            client.missile_slot_3}),
+                ElementsAre(7, 2, 4, 6, 12));
 }
 
 TEST_F(Requests, OtherPlayersComeAsListsOrNotAtAll) {
