@@ -5,7 +5,7 @@
 struct Overlay;
 
 /// The top of a tree of widgets: the virtual screen. It is at least 1280 by 720 units and grows along one axis to
-/// take the shape of the real screen. Its centre is the world's origin, so keep its object unmoved.
+/// take the shape of the picture (see `Screen`). Its centre is the world's origin, so keep its object unmoved.
 class Canvas : public Widget {
 public:
     static constexpr float DesignWidth = 1280, DesignHeight = 720;
