@@ -152,7 +152,7 @@ void VeltaCallSDK::SDKCallK7Q(const std::string& s) {
                code == ADsID::Faild) {
         MaskMgr::SetShown(false);
     } else if (code == ADsID::InsertAD_01 || code == ADsID::Loading) {
-        Time::Scale = 1;
+        adHold_.Release();
         MaskMgr::SetShown(false);
         startTime = false;
         if (code == ADsID::Loading) LoadSuccessed();

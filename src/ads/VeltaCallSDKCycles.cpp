@@ -99,7 +99,7 @@ void VeltaCallSDK::Fifty(const Data& data) {
         return LogBadInterval(data);
     }
     MaskMgr::SetShown(true);
-    Time::Scale = 0;
+    adHold_.Take();
     waiteTime = *interval;
     K7qCallSDK(ADsID::InsertAD_01);
 }

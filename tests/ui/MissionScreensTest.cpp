@@ -1,9 +1,13 @@
 #include <gtest/gtest.h>
 
+#include "ads/MaskMgr.h"
+#include "ads/VeltaCallSDK.h"
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "net/MatchInfo.h"
+#include "platform/core/World.h"
 #include "platform/services/Settings.h"
+#include "platform/services/ads/PublisherStandIn.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "support/Frames.h"
@@ -90,6 +94,46 @@ TEST(MissionResults, EachFlightIsSettledOnceAndStartsWithACleanScreen) {
         ASSERT_TRUE(Reaches(SECTION::Strike));
     }
     EXPECT_EQ(GameManager::Client->energy_time, energy);
+}
+
+/// Brings the publisher's next interstitial up at once, and runs until it is shown.
+void ShowInterstitial() {
+    VeltaCallSDK& bridge = *VeltaCallSDK::Instance;
+    bridge.fiftyTime = bridge.waiteTime;
+    ASSERT_TRUE(RunUntil([] { return MaskMgr::_Instance->mask->IsActive(); }, 2));
+    EXPECT_EQ(Time::Scale, 0);
+}
+
+void CloseInterstitial() {
+    NativeBridge::Send(VeltaCallSDK::ObjectName, "SDKCallK7Q", "106");
+    RunFrames();
+}
+
+void TogglePause() {
+    GUIManager::GoBacK();
+    RunSeconds(1);
+}
+
+TEST(Pause, NeitherThePauseMenuNorAnInterstitialLetsTheFightGoOnBehindTheOther) {
+    Settings::SetInt("CheckFirstInGame", 1);
+    StartMission({.EmptySky = true});
+    World::FindAll<PublisherStandIn>().at(0)->Points["106"] = {.State = "1", .TimeInterval = "50"};
+
+    TogglePause();
+    ASSERT_TRUE(GUIManager::Popup<WidgetPause>()->IsOpen());
+    ShowInterstitial();
+    CloseInterstitial();
+    EXPECT_EQ(Time::Scale, 0) << "the ad ended behind the pause menu";
+    TogglePause();
+    EXPECT_EQ(Time::Scale, 1);
+
+    ShowInterstitial();
+    TogglePause();
+    TogglePause();
+    EXPECT_FALSE(GUIManager::Popup<WidgetPause>()->IsOpen());
+    EXPECT_EQ(Time::Scale, 0) << "the pause menu closed over the ad";
+    CloseInterstitial();
+    EXPECT_EQ(Time::Scale, 1);
 }
 
 TEST(PauseAmmo, SlidersLeftFromAnotherMissionArePricedForTheWeaponsOfThisOne) {
