@@ -145,6 +145,7 @@ void VeltaCallSDK::ThreadGetState(const std::string& message) {
 void VeltaCallSDK::SDKCallK7Q(const std::string& s) {
     const std::string code = s.substr(0, s.find('|'));
     if (code == InitSucceeded || code == InitFailed) {
+        awaitingInit_ = false;
         isInitSucced = code == InitSucceeded;
         KaiPing();
         Run(InitAndroidAction);

@@ -142,5 +142,6 @@ private:
     std::map<std::string, Action> rewardActions_;  ///< by point id
     uint32_t DelayADsTimer = 0;
     Data dataMessage;
-    TimeHold adHold_;  ///< while an interstitial is up
+    bool awaitingInit_ = false;  ///< the init point has been sent and not yet answered
+    TimeHold adHold_;            ///< while an interstitial is up
 };
