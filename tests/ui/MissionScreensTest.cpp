@@ -2,6 +2,7 @@
 
 #include "ads/MaskMgr.h"
 #include "ads/VeltaCallSDK.h"
+#include "combat/PlayerFighters.h"
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "net/MatchInfo.h"
@@ -17,6 +18,7 @@
 #include "ui/common/GUITopPlayer.h"
 #include "ui/common/PriceLabel.h"
 #include "ui/common/WidgetToast.h"
+#include "ui/hud/WidgetStrike.h"
 #include "ui/mission/WidgetPause.h"
 #include "ui/mission/WidgetPauseAmmo.h"
 #include "ui/mission/WidgetStrikeBegin.h"
@@ -156,6 +158,20 @@ TEST(PauseAmmo, SlidersLeftFromAnotherMissionArePricedForTheWeaponsOfThisOne) {
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(AmmoOf(Dearer), ammo);
     EXPECT_TRUE(shop.IsOpen());
+}
+
+TEST(Respawn, TheDeadCanNeitherRollNorTurnTheCamera) {
+    StartMission({.Operation = MissionManager::TeamOperation, .Others = {Bot(0, 4)}});
+    MissionManager::Energy = 1;
+    const auto view = Player::CamView();
+    ShootDown(*Player::Me, *MissionManager::Me->AIAirForces[0]);
+    RunFrames();
+    ASSERT_EQ(GameManager::GameMode, GameMODE::Strike);
+    WidgetStrike::Me->btnManouver_Clicked();
+    WidgetStrike::Me->btnCam_Clicked();
+    EXPECT_EQ(MissionManager::Energy, 1);
+    EXPECT_EQ(Player::Me->Fighters->Evading, 0);
+    EXPECT_EQ(Player::CamView(), view);
 }
 
 TEST(Respawn, IsSoldOnlyToWhoCanPayAndComesFreeAfterAWaitThatDoubles) {
