@@ -78,6 +78,15 @@ TEST(TopBar, CountsDownToTheNextUnitAndAnnouncesOnlyWhatItSawRecharge) {
     Client().energy_time -= CommonDB::EnergyRecharge;
     ASSERT_TRUE(RunUntil([&] { return top.prgEnergy->FillAmount == 0.5f; }));
     EXPECT_TRUE(top.EnergyEffect->IsActive());
+
+    // Back with nothing recharged meanwhile, and then a unit recharges in sight.
+    ASSERT_TRUE(RunUntil([&] { return !top.EnergyEffect->IsActive(); }));
+    top.SetActive(false);
+    top.SetActive(true);
+    RunSeconds(1);
+    Client().energy_time -= CommonDB::EnergyRecharge;
+    ASSERT_TRUE(RunUntil([&] { return top.prgEnergy->FillAmount == 5.0f / 8; }));
+    EXPECT_TRUE(top.EnergyEffect->IsActive());
 }
 
 TEST(Home, TheCarouselWheelsItsFighterInAndKeepsTheStripFilled) {
