@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/hangar/HangarFighter.h"
 #include "game/hangar/HangarManager.h"
+#include "net/PacketManager.h"
 #include "platform/services/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
@@ -62,6 +63,21 @@ TEST(Header, EmptyBarsKeepASliverAndGainsAreShownOnce) {
     RunSeconds(2 * Settle);
     GUIManager::UpdateGUIXP(true);
     EXPECT_FALSE(header.effXP->IsActive());
+}
+
+TEST(Header, ExperienceBoughtWithGoldShowsAtOnce) {
+    BootToHangar([](GameClient& client) {
+        client.xp = 0;
+        client.gold = 100'000;
+    });
+    GUIManager& header = *GUIManager::Me;
+    RunSeconds(Settle);
+    PacketManager::MissileBuyAmmo(0, 40);
+    const int xp = Client().xp;
+    ASSERT_GT(xp, 0);
+    EXPECT_EQ(header.lblPlayerXp->Text, std::to_string(xp));
+    EXPECT_EQ(header.lblPlayerLevel->Text, std::to_string(CommonDB::XPtoLevel(xp)));
+    EXPECT_TRUE(header.effXP->IsActive());
 }
 
 TEST(TopBar, CountsDownToTheNextUnitAndAnnouncesOnlyWhatItSawRecharge) {
