@@ -100,6 +100,7 @@ TEST(Ranking, BothOfThePlayersPlacesAreShownWhicheverBoardOpens) {
     EXPECT_TRUE(RunUntil([&] { return ranking.lblMyRankScore->Text == "7"; }, 5));
     EXPECT_TRUE(RunUntil([&] { return ranking.lblMyRankWave->Text == "3"; }, 5));
     EXPECT_TRUE(ranking.wdgLeaderBoard->IsActive());
+    ServerManager::RouteTo("");
 }
 
 TEST(Ranking, ABadReplyFillsTheRowsBeforeItsFaultAndNoOthers) {
