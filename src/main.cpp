@@ -5,6 +5,7 @@
 #include "game/DeviceSettings.h"
 #include "net/ServerManager.h"
 #include "platform/App.h"
+#include "platform/Display.h"
 #include "platform/core/Assets.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
@@ -28,6 +29,11 @@ std::string CheckServerAddress(const std::string& address) {
     return port > 0 && port <= LargestPort ? "" : "expected HOST:PORT";
 }
 
+int Refuse(const std::exception& error) {
+    std::cerr << "contrail: " << error.what() << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -48,18 +54,26 @@ int main(int argc, char** argv) {
         cli.parse(argc, argv);
         window.Size = ParseWindowSize(size);
         if (!assets.empty()) Assets::UseFolder(assets);
+    } catch (const CLI::Success& help) {
+        return cli.exit(help);
+    } catch (const std::exception& error) {
+        return Refuse(error);
+    }
+
+    bool started = false;
+    try {
         const FolderLock claim(dataFolder);
         App app(window, dataFolder);
         Random::Seed(std::random_device()());
         WriteDeviceSettings(language);
         if (!server.empty()) ServerManager::RouteTo(server);
         LaunchGame();
+        started = true;
         app.Run();
         return 0;
-    } catch (const CLI::Success& help) {
-        return cli.exit(help);
     } catch (const std::exception& error) {
-        std::cerr << "contrail: " << error.what() << '\n';
-        return 1;
+        // Options are typed on a terminal, but a game started from an icon has nowhere else to say why it stops.
+        if (!started) ShowStartFailure(window.Title + " cannot start", error.what());
+        return Refuse(error);
     }
 }

@@ -9,6 +9,7 @@
 
 #include "ads/ADsID.h"
 #include "ads/MessageID.h"
+#include "platform/core/TimeHold.h"
 #include "platform/services/NativeBridge.h"
 
 /// The only way in and out of the publisher's SDK, which decides where and when ads appear.
@@ -141,4 +142,6 @@ private:
     std::map<std::string, Action> rewardActions_;  ///< by point id
     uint32_t DelayADsTimer = 0;
     Data dataMessage;
+    bool awaitingInit_ = false;  ///< the init point has been sent and not yet answered
+    TimeHold adHold_;            ///< while an interstitial is up
 };

@@ -4,7 +4,9 @@
 #include "platform/core/Animator.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Template.h"
+#include "platform/core/TimeHold.h"
 #include "platform/core/TriggerVolume.h"
+#include "platform/core/World.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -103,6 +105,34 @@ TEST(ObjectModel, WaitsFollowTheirOwnClocks) {
     Time::Scale = 100;
     Engine::Update(60);
     EXPECT_EQ(steps, 51 + 16);
+}
+
+TEST(TimeHold, TheGameRunsAgainOnlyWhenTheLastHoldLetsGoAndThenAtThePaceAskedMeanwhile) {
+    TimeHold menu, ad;
+    for (const bool menuFirst : {true, false}) {
+        SCOPED_TRACE(menuFirst ? "the menu lets go first" : "the ad lets go first");
+        menu.Take();
+        ad.Take();
+        ad.Take();
+        (menuFirst ? menu : ad).Release();
+        EXPECT_EQ(Time::Scale, 0);
+        TimeHold::SetPace(3);
+        EXPECT_EQ(Time::Scale, 0) << "a change of pace is no release";
+        (menuFirst ? ad : menu).Release();
+        EXPECT_EQ(Time::Scale, 3);
+        TimeHold::SetPace(1);
+    }
+    menu.Release();
+    EXPECT_EQ(Time::Scale, 1);
+    {
+        TimeHold gone;
+        gone.Take();
+    }
+    EXPECT_FALSE(TimeHold::AnyTaken()) << "a hold ends with its owner";
+    menu.Take();
+    World::Clear();
+    EXPECT_FALSE(menu.Taken());
+    EXPECT_EQ(Time::Scale, 1);
 }
 
 TEST(ObjectModel, SwitchingOffEndsSequencesButNotDelayedCalls) {

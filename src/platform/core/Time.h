@@ -7,7 +7,7 @@ class Time {
 public:
     static constexpr float DefaultStep = 0.02f;
 
-    /// Game seconds per real second. At 0 no physics step runs and `Delta` is 0.
+    /// Game seconds per real second. At 0 no physics step runs and `Delta` is 0. The game sets it through `TimeHold`.
     static inline float Scale = 1;
     /// The length of a physics step in game time.
     static inline float Step = DefaultStep;
