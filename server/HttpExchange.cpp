@@ -135,11 +135,13 @@ std::string Converse(Site& site, std::string_view received, const std::string& s
                 if (WantsContinue(parser)) sent += "HTTP/1.1 100 Continue\r\n\r\n";
             }
             if (parser.is_done()) break;
-            const size_t used = parser.put(boost::asio::buffer(received.data(), received.size()), error);
-            received.remove_prefix(used);
-            if (error == http::error::need_more) {
-                error = {};
-                if (used > 0 && !received.empty()) continue;
+            size_t used = 0;
+            if (!received.empty()) {
+                used = parser.put(boost::asio::buffer(received.data(), received.size()), error);
+                received.remove_prefix(used);
+                if (error == http::error::need_more) error = {};
+            }
+            if (!error && used == 0) {
                 // Nothing more comes: the client has closed its side.
                 if (!parser.is_header_done()) return sent;
                 parser.put_eof(error);

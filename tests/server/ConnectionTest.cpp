@@ -5,7 +5,9 @@
 #include <random>
 #include <thread>
 
+#include "HttpExchange.h"
 #include "Listener.h"
+#include "Site.h"
 #include "platform/core/Text.h"
 #include "platform/services/Json.h"
 #include "support/RawConnection.h"
@@ -153,6 +155,43 @@ TEST_F(Connections, EachAddressHasItsShareAndOthersAreStillServed) {
     held.pop_back();
     std::this_thread::sleep_for(200ms);
     EXPECT_EQ(StatusOf(RawConnection::Exchange(server->Port(), Ping, 2s, "127.0.3.1")), 200);
+}
+
+TEST(FullServer, ClientsThatKeepTheirConnectionsMakeRoomForNewOnes) {
+    TempFolder folder;
+    Site site(folder.Path());
+    const Listener listener(site, "127.0.0.1", 0, {.Connections = 4});
+    const std::string again = Get("ping").replace(Get("ping").find("close"), 5, "keep-alive");
+    std::vector<std::unique_ptr<RawConnection>> kept;
+    for (int i = 1; i <= 4; ++i) {
+        kept.push_back(std::make_unique<RawConnection>(listener.Port(), Format("127.0.4.{0}", i)));
+        ASSERT_TRUE(kept.back()->Send(again));
+        EXPECT_EQ(StatusOf(kept.back()->ReceiveSome(2s)), 200);
+    }
+    EXPECT_EQ(StatusOf(RawConnection::Exchange(listener.Port(), Ping, 2s, "127.0.4.9")), 200);
+    EXPECT_TRUE(kept[0]->IsClosed()) << "the one that waited longest";
+    for (int i = 1; i < 4; ++i) EXPECT_FALSE(kept[i]->IsClosed()) << i;
+    ASSERT_TRUE(kept[3]->Send(again));
+    EXPECT_EQ(StatusOf(kept[3]->ReceiveSome(2s)), 200) << "a kept connection serves its next request";
+}
+
+TEST(HttpExchange, WithoutASocketTheServerAnswersAsItWouldAClient) {
+    TempFolder folder;
+    Site site(folder.Path());
+    const std::string again = Get("ping").replace(Get("ping").find("close"), 5, "keep-alive");
+    const std::string put = "PUT /api/Contrail/client?p=1 HTTP/1.1\r\nHost: game\r\n";
+    const std::string answer =
+        HttpExchange::Converse(site, again + put + "Expect: 100-continue\r\nContent-Length: 2\r\n\r\n{}" + put +
+                                         "Content-Length: 2\r\nContent-Length: 2\r\n\r\n{}" + Get("events"));
+    const auto statuses = [&] {
+        std::vector<int> found;
+        for (size_t at = answer.find("HTTP/1.1 "); at != std::string::npos; at = answer.find("HTTP/1.1 ", at + 1))
+            found.push_back(StatusOf(std::string_view(answer).substr(at)));
+        return found;
+    }();
+    EXPECT_THAT(statuses, testing::ElementsAre(200, 100, 200, 400)) << answer;
+    EXPECT_THAT(answer, HasSubstr("client_id"));
+    EXPECT_THAT(answer, HasSubstr("more than one length"));
 }
 
 TEST_F(Connections, SigtermEndsTheServerAtOnceAndKeepsWhatItAcknowledged) {
