@@ -102,9 +102,10 @@ Response Answer(Site& site, const Request& request, const std::string& sender) {
         if (contentType != request.end() && contentType->value().starts_with("multipart/form-data"))
             throw Refusal(Status::BadRequest, "the body is not JSON");
         if (!path.starts_with('/')) throw Refusal(Status::BadRequest, "not a path");
-        const bool put = request.method() == http::verb::put;
-        page = site.Answer(
-            {std::string(request.method_string()), Split(path.substr(1), '/'), put ? request.body() : "", sender});
+        const bool put = request.method() == http::verb::put, head = request.method() == http::verb::head;
+        // A HEAD learns what a GET would, all but the body.
+        page = site.Answer({head ? "GET" : std::string(request.method_string()), Split(path.substr(1), '/'),
+                            put ? request.body() : "", sender});
     } catch (const Refusal& refusal) {
         status = static_cast<http::status>(refusal.Code);
         page = {refusal.what()};
@@ -118,6 +119,7 @@ Response Answer(Site& site, const Request& request, const std::string& sender) {
     response.body() = std::move(page.Body);
     response.keep_alive(request.keep_alive());
     response.prepare_payload();
+    if (request.method() == http::verb::head) response.body().clear();
     return response;
 }
 

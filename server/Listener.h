@@ -13,7 +13,7 @@ struct ConnectionLimits {
     /// request, which is most often a client that keeps its connection for later.
     size_t Connections = 10'000;
     /// Open at once from one network address. Players behind one carrier's address share it.
-    size_t ConnectionsPerAddress = 64;
+    size_t ConnectionsPerAddress = 128;
     /// For a whole request to arrive, counted from when the server starts waiting for it, however the bytes trickle.
     std::chrono::milliseconds RequestTime{5000};
     /// Threads that answer requests, and so may wait on the database; the sockets have one thread of their own.
