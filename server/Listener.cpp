@@ -160,10 +160,14 @@ private:
         error_code ignored;
         stream_.socket().shutdown(tcp::socket::shutdown_send, ignored);
         stream_.expires_after(DrainTime);
+        DrainMore();
+    }
+
+    void DrainMore() {
         stream_.async_read_some(net::buffer(scratch_), [self = shared_from_this()](error_code error, size_t count) {
             self->drained_ += count;
             if (error || self->drained_ > DrainBytes || self->state_.stopping) return self->Close();
-            self->Drain();
+            self->DrainMore();
         });
     }
 
