@@ -4,6 +4,8 @@
 
 #include <stdexcept>
 
+#include "Refusal.h"
+
 namespace {
 
 /// How long to wait for an operator who has the file open too.
@@ -55,6 +57,8 @@ std::vector<Database::Row> Database::Run(const char* sql, std::initializer_list<
 }
 
 void Database::Check(int result) const {
+    // The client may try again later, and nothing was changed: the transaction is undone.
+    if ((result & 0xff) == SQLITE_FULL) throw Refusal(Status::DiskFull, "the server's disk is full; try again later");
     if (result != SQLITE_OK && result != SQLITE_DONE)
         throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(connection_.get()));
 }

@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -11,12 +12,15 @@
 #include "net/ServerManager.h"
 #include "platform/Engine.h"
 #include "platform/core/Text.h"
+#include "platform/services/Json.h"
 #include "platform/services/Settings.h"
 #include "platform/services/WallClock.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
 #include "support/GameData.h"
 #include "support/LogCapture.h"
+#include "support/ServerProcess.h"
+#include "support/TempFolder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -131,6 +135,35 @@ TEST_F(Requests, NoneToAPushDisownsOnlyTheIdThatItWasSentTo) {
     Finish();
     EXPECT_FALSE(Settings::Has("ClientId"));
     EXPECT_EQ(server->Requests().at(0).Body, GameManager::Client->MongoClient.ToJson());
+}
+
+TEST_F(Requests, APushTheServerRefusesFailsAtOnceAndTheNextPushCarriesTheChange) {
+    const TempFolder data;
+    const ServerProcess real(data.Path());
+    ServerManager::RouteTo(real.Address());
+    PacketManager::ClientNew(Keep());
+    Finish();
+    GameClient::SetMainId(ParseJson(replies.at(0).value()).value().at("client_id"));
+
+    GameManager::Client->gold = 1234;
+    GameManager::Client->name = std::string(100'000, 'n');  // more than the server reads of a request
+    const auto sent = std::chrono::steady_clock::now();
+    PacketManager::ClientUpdate(Keep(), {"name", "gold"});
+    Finish();
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(3)) << "not the game's own time-out";
+    EXPECT_EQ(replies.at(1), std::nullopt);
+    EXPECT_TRUE(Settings::Has("ClientId"));
+    GameClient stored;
+    stored.LoadFromPrefs();
+    EXPECT_EQ(stored.gold, 1234);
+
+    GameManager::Client->name = "Ada";
+    PacketManager::ClientUpdate(Keep());
+    Finish();
+    EXPECT_EQ(replies.at(2), "ok");
+    PacketManager::AddPacket(Packet::Get(PacketType::Offline, "client_id/" + GameClient::MainId(), Keep()));
+    Finish();
+    EXPECT_THAT(replies.at(3).value(), HasSubstr(R"("gold":1234)"));
 }
 
 TEST_F(Requests, DeferredChangesAreSetThenAddedThenPushed) {
