@@ -3,9 +3,8 @@
 #include <fmt/format.h>
 
 #include <cstring>
-#include <semaphore>
 
-#include "Refusal.h"
+#include "HashGate.h"
 #include "data/GameClient.h"
 #include "platform/services/Crypto.h"
 #include "platform/services/Json.h"
@@ -123,11 +122,6 @@ constexpr int HashIterations = 20'000;
 /// Nine digits: the game reads the password as a 32-bit number, so it has no leading zero either.
 constexpr uint64_t LowestPassword = 100'000'000, PasswordCount = 900'000'000;
 
-/// Hashing is the costly part of a request, so only a few run at once and a flood of guesses cannot take every core.
-constexpr ptrdiff_t ConcurrentHashes = 2;
-constexpr std::chrono::milliseconds HashWait{250};
-std::counting_semaphore<ConcurrentHashes> hashers(ConcurrentHashes);
-
 std::string Hex(std::string_view bytes) {
     std::string text;
     for (const unsigned char byte : bytes) text += fmt::format("{:02x}", byte);
@@ -143,10 +137,7 @@ std::string RandomPassword() {
 }
 
 std::string Hash(std::string_view password, const std::string& salt) {
-    if (!hashers.try_acquire_for(HashWait)) throw Refusal(Status::Busy, "the server is busy; try again later");
-    const std::unique_ptr<std::counting_semaphore<ConcurrentHashes>,
-                          void (*)(std::counting_semaphore<ConcurrentHashes>*)>
-        release(&hashers, [](auto* gate) { gate->release(); });
+    const HashGate::Place place;
     return Hex(Crypto::Pbkdf2(password, salt, HashIterations, HashBytes));
 }
 
