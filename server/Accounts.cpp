@@ -215,6 +215,7 @@ Accounts::Identity Accounts::Create(const std::string& profile) {
                                          VALUES (?1, ?2, ?3, ?4, ?5, coalesce(?5 ->> 'wave', 0)) RETURNING number)",
                                       {id, "pilot-" + RandomHex(IdBytes), salt, hash, profile});
     const int number = rows.at(0).Int(0);
+    Changed();
     return {id, number, CodePrefix(number) + password};
 }
 
@@ -235,6 +236,7 @@ bool Accounts::Update(const std::string& id, const std::string& changes) {
     transaction.Run("DELETE FROM deferred WHERE number = ?1 AND change <= (?2 ->> 'client_old_id')",
                     {rows[0].Int(0), changes});
     transaction.Commit();
+    Changed();
     return true;
 }
 
@@ -313,9 +315,18 @@ std::vector<Accounts::Standing> Accounts::Top(Board board, int count) {
         FROM clients WHERE {0} > 0 ORDER BY {0} DESC, number LIMIT ?)";
     static const std::string byTrophies = fmt::format(fmt::runtime(Shown), "score"),
                              byWave = fmt::format(fmt::runtime(Shown), "best_wave");
+    // Counted before the rows are read, so that a change made meanwhile is read again next time.
+    const uint64_t changes = changes_;
+    Listing& listed = listed_[board == Board::Trophies ? 0 : 1];
+    {
+        const std::lock_guard lock(listings_);
+        if (listed.Changes == changes && listed.Count == count) return listed.Standings;
+    }
     std::vector<Standing> standings;
     for (const auto& row : database_.Read((board == Board::Trophies ? byTrophies : byWave).c_str(), {count}))
         standings.push_back({row.Int(0), row.Int(1), row.Int(2), row.Int(3), row.Text(4)});
+    const std::lock_guard lock(listings_);
+    listed = {changes, count, standings};
     return standings;
 }
 

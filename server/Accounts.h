@@ -1,5 +1,7 @@
 #pragma once
 
+#include <atomic>
+#include <mutex>
 #include <optional>
 
 #include "Database.h"
@@ -55,5 +57,17 @@ public:
     std::optional<int> Rank(Board board, const std::string& id);
 
 private:
+    /// What every change to a board's values raises.
+    void Changed() { ++changes_; }
+
     Database& database_;
+    std::atomic<uint64_t> changes_ = 0;
+    /// The boards are read far more often than they change, and the same few rows each time.
+    struct Listing {
+        uint64_t Changes = 0;
+        int Count = -1;
+        std::vector<Standing> Standings;
+    };
+    std::mutex listings_;
+    Listing listed_[2];
 };
