@@ -114,7 +114,7 @@ std::string RankQuery(const char* column) {
                        RankLevelBits, fmt::format(fmt::runtime(RankKey), "m", column), column);
 }
 
-/// What the database had before it kept several deferred changes to a player, ranks and senders.
+/// Raised when the tables change shape. Version 1 keeps several deferred changes to a player, and the rank counts.
 constexpr int SchemaVersion = 1;
 
 constexpr size_t IdBytes = 12, SaltBytes = 16, HashBytes = 20;
@@ -175,7 +175,9 @@ Json ObjectOf(const std::string& text) {
     return json && json->is_object() ? std::move(*json) : Json::object();
 }
 
-void Migrate(Database& database) {
+/// Older databases held one row of deferred changes to a player. Those rows move to the new table once it exists;
+/// the steps may stop anywhere and resume at the next start.
+void SetAsideOldDeferred(Database& database) {
     Database::Transaction transaction(database);
     if (transaction.Run("PRAGMA user_version").at(0).Int(0) >= SchemaVersion) return;
     // One row to a player once held all of that player's changes.
@@ -190,7 +192,7 @@ void Migrate(Database& database) {
 
 Accounts::Accounts(Database& database) : database_(database) {
     database_.Prepare(ClientsSchema);
-    Migrate(database_);
+    SetAsideOldDeferred(database_);
     database_.Prepare(DeferredSchema);
     database_.Prepare((RankSchema + RankTriggers(0, "score") + RankTriggers(1, "best_wave")).c_str());
 

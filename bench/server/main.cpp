@@ -1,6 +1,6 @@
 // Loads the game server on loopback with many players, and prints one "name value" line per figure: requests a second
 // and the 50th and 99th percentile of the answer time, for each kind of request, from one connection and from many,
-// and the profile reads while as many other connections read the boards.
+// the profile reads while as many other connections read the boards, and the boards while a few others push.
 //
 //     contrail-server-bench [--accounts N] [--seconds S] [--connections C] [--program SERVER]
 //
@@ -39,6 +39,8 @@
 namespace {
 
 using Clock = std::chrono::steady_clock;
+/// Players who push while others read the boards.
+constexpr int WritingConnections = 4;
 
 /// A fresh folder that goes with everything in it.
 class Folder {
@@ -259,6 +261,11 @@ int main(int argc, char** argv) try {
     const auto mixed = Load(port, ids, {{board, many}, {profile, many}}, span);
     Report(Format("mixed.board_trophies.c{0}", many), mixed[0]);
     Report(Format("mixed.profile.c{0}", many), mixed[1]);
+    // Every push changes the boards' values, so their top rows are read again.
+    const auto& push = kinds[2].second;
+    const auto writing = Load(port, ids, {{board, many}, {push, WritingConnections}}, span);
+    Report(Format("writing.board_trophies.c{0}", many), writing[0]);
+    Report(Format("writing.push.c{0}", WritingConnections), writing[1]);
 } catch (const std::exception& error) {
     std::cerr << "contrail-server-bench: " << error.what() << '\n';
     return EXIT_FAILURE;
