@@ -59,14 +59,17 @@ int IntOf(const Json& object, const std::string& key) {
     return Number(DumpJson(object[key]));
 }
 
-/// The lowest and highest value of a whole number in a profile. Other keys take any 32-bit value.
+/// The lowest and highest value of a whole number in a profile.
 struct Bounds {
     int Lowest = 0, Highest = std::numeric_limits<int>::max();
 };
 
-/// What the game can produce for a key: no negative amounts, and indexes that lie inside the database's tables.
+/// What the game can produce for a key: no negative amounts, and indexes that lie inside the database's tables. Times
+/// come from the device's clock, which may be set anywhere.
 Bounds BoundsOf(const std::string& key) {
     const auto index = [](size_t count) { return Bounds{0, static_cast<int>(count) - 1}; };
+    if (key == "energy_time" || key == "reward_finish")
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
     if (key == "client_old_id") return {-1};
     if (key == "fighter_id") return index(CommonDB::Fighters.size());
     if (key.starts_with("missile_slot_")) return index(CommonDB::Missiles.size());

@@ -204,6 +204,7 @@ TEST_F(Server, RefusesBadRequestsAndChangesNothing) {
         EXPECT_EQ(Ask(bad.Path, bad.Body).Status, bad.Status) << bad.Path << ' ' << bad.Body.value_or("").substr(0, 80);
 
     EXPECT_EQ(Ask(push).Body, before);
+    EXPECT_EQ(Ask(push, R"({"energy_time": -7200, "gold": 0})").Body, "ok") << "a device's clock may be anywhere";
     EXPECT_EQ(Ask("later/" + pilot.Id).Body, "none");
     EXPECT_EQ(Create("{}").Number, "2");
     for (const char* path : {"client_id/nobody", "later/nobody", "find_opp/nobody/0/8"})
