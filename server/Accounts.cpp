@@ -52,11 +52,13 @@ constexpr const char* DeferredSchema = R"(
 /// players. A key holds the board's value above the account's number taken from the top, so that among equals the
 /// older account ranks first, as in the list, and no two keys are equal.
 constexpr int RankLevels = 8, RankLevelBits = 8;
+static_assert(RankLevels * RankLevelBits == 64, "the levels cover the whole key");
 constexpr const char* RankKey = "(({0}.{1} << 32) | (4294967295 - {0}.number))";
 
 constexpr const char* RankSchema = R"(
     CREATE TABLE IF NOT EXISTS rank_levels (level INTEGER PRIMARY KEY);
-    INSERT OR IGNORE INTO rank_levels (level) VALUES (0), (1), (2), (3), (4), (5), (6), (7);
+    WITH RECURSIVE counted (level) AS (SELECT 0 UNION ALL SELECT level + 1 FROM counted WHERE level + 1 < {0})
+        INSERT OR IGNORE INTO rank_levels (level) SELECT level FROM counted;
     CREATE TABLE IF NOT EXISTS rank_counts (
         board  INTEGER NOT NULL,
         level  INTEGER NOT NULL,
@@ -194,7 +196,9 @@ Accounts::Accounts(Database& database) : database_(database) {
     database_.Prepare(ClientsSchema);
     SetAsideOldDeferred(database_);
     database_.Prepare(DeferredSchema);
-    database_.Prepare((RankSchema + RankTriggers(0, "score") + RankTriggers(1, "best_wave")).c_str());
+    database_.Prepare(
+        (fmt::format(fmt::runtime(RankSchema), RankLevels) + RankTriggers(0, "score") + RankTriggers(1, "best_wave"))
+            .c_str());
 
     Database::Transaction transaction(database_);
     if (transaction.Run("PRAGMA user_version").at(0).Int(0) >= SchemaVersion) return;
