@@ -59,6 +59,9 @@ protected:
     std::optional<Api> api;
 };
 
+/// More than any limit allows.
+constexpr int MostTries = 100;
+
 std::string Address(int n) { return Format("10.1.{0}.{1}", n / 250, n % 250 + 1); }
 
 }  // namespace
@@ -67,8 +70,9 @@ TEST_F(Limits, AStrangerCannotLockTheOwnerOutAndNoRestartForgetsTheGuesses) {
     const Account owner = Create();
     const std::string wrong = Split(owner.Code, '-').at(0) + "-123456789";
     int guesses = 0;
-    while (Restore("10.9.9.9", owner, wrong).Status == 200) ++guesses;
+    while (guesses < MostTries && Restore("10.9.9.9", owner, wrong).Status == 200) ++guesses;
     EXPECT_GT(guesses, 3);
+    EXPECT_LT(guesses, MostTries);
     Restart();
     EXPECT_EQ(Restore("10.9.9.9", owner, owner.Code).Status, 429) << "the stranger's address stays barred";
     EXPECT_THAT(Restore("10.0.0.1", owner, owner.Code).Body, testing::HasSubstr(owner.Id));
@@ -95,8 +99,9 @@ TEST_F(Limits, GuessesWaitOnlyBrieflyWhileEveryHashingPlaceIsTaken) {
 
 TEST_F(Limits, AnAddressMakesOnlySoManyAccountsAndCreditsAnInviterOnce) {
     int made = 0;
-    while (Ask("10.0.0.7", "PUT", "client", "{}").Status == 200) ++made;
+    while (made < MostTries && Ask("10.0.0.7", "PUT", "client", "{}").Status == 200) ++made;
     EXPECT_GT(made, 1);
+    EXPECT_LT(made, MostTries);
     EXPECT_EQ(Ask("10.0.0.7", "PUT", "client", "{}").Status, 429);
     const Account inviter = Create("10.0.0.8");
 

@@ -233,7 +233,7 @@ TEST_F(Server, StoresNoPasswordAndThrottlesGuesses) {
     // The guesses of one address are refused, the right code too, and a restart forgets none of them.
     EXPECT_EQ(Restore(pilot, other.Code).Body, "none");
     int guesses = 1;
-    while (Restore(pilot, Format("{0}-{1}", parts[0], guesses)).Body == "none") ++guesses;
+    while (guesses < 50 && Restore(pilot, Format("{0}-{1}", parts[0], guesses)).Body == "none") ++guesses;
     EXPECT_LT(guesses, 50);
     Crash();
     EXPECT_EQ(Restore(pilot, pilot.Code).Status, 429);
