@@ -8,7 +8,7 @@ class HashGate {
 public:
     static constexpr int Width = 2;
     /// How long a request waits for room before it is turned away.
-    static constexpr std::chrono::milliseconds Patience{250};
+    static constexpr std::chrono::milliseconds Patience{100};
 
     /// Holds a place for as long as it lives. Throws a `Refusal` when none comes free in time.
     class Place {
