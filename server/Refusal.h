@@ -8,6 +8,7 @@ enum class Status {
     TooLarge = 413,
     TooManyRequests = 429,
     ServerError = 500,
+    Busy = 503,
     DiskFull = 507,
 };
 

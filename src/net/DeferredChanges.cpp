@@ -4,6 +4,22 @@
 #include "data/GameClient.h"
 #include "platform/core/Text.h"
 
+namespace {
+
+/// A key of the profile that the game has no other use for.
+constexpr std::string_view Mark = "client_old_id";
+
+}  // namespace
+
+bool DeferredChanges::AlreadyApplied(const ValueMap& mirror, std::string_view values) {
+    const auto changes = ValueMap::TryFromJson(values);
+    const auto* entry = changes ? changes->Find(Mark) : nullptr;
+    if (!entry) return false;
+    const auto parts = Split(ValueMap::TextOf(*entry), '$');
+    const auto mark = parts.size() == 2 && parts[0] == "int" ? ParseInt(parts[1]) : std::nullopt;
+    return mark && mirror.Int(Mark, -1) >= *mark;
+}
+
 void DeferredChanges::Apply(GameClient& client, std::string_view changes, bool add) {
     ValueMap& mirror = client.MongoClient;
     for (const auto& [key, entry] : ValueMap::TryFromJson(changes).value_or(ValueMap())) {

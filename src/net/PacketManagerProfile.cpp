@@ -87,6 +87,7 @@ void OnDeferredChanges(const Reply& reply) {
 
     GameClient& client = *GameManager::Client;
     client.UpdateMongoClient();
+    if (DeferredChanges::AlreadyApplied(client.MongoClient, values)) return;
     DeferredChanges::Set(client, values);
     DeferredChanges::Add(client, increments);
     if (!support.empty()) {

@@ -185,6 +185,26 @@ TEST_F(Requests, DeferredChangesAreSetThenAddedThenPushed) {
     EXPECT_EQ(Settings::GetInt("SupportSent", -1), 0);
 }
 
+TEST_F(Requests, DeferredChangesThatCameBeforeAreNotAppliedAgain) {
+    GameClient& client = *GameManager::Client;
+    const int gold = client.gold;
+    const auto changes = [](int mark) {
+        return R"({"later_add": "{\"gold\": \"int$5\"}", "later_set": "{\"client_old_id\": \"int$)" +
+               std::to_string(mark) + R"(\"}"})";
+    };
+    AnswerAll(changes(7));
+    PacketManager::ClientLaterUpdate();
+    PacketManager::ClientLaterUpdate();
+    Finish();
+    EXPECT_EQ(client.gold, gold + 5);
+    EXPECT_EQ(client.client_old_id, 7);
+
+    AnswerAll(changes(8));
+    PacketManager::ClientLaterUpdate();
+    Finish();
+    EXPECT_EQ(client.gold, gold + 10);
+}
+
 TEST(DeferredChanges, SkipWhatTheKeyCannotHold) {
     const std::pair<const char*, int> cases[] = {{"\\\"int$-30\\\"", 70},
                                                  {"int$2147483647", INT32_MAX},
