@@ -90,7 +90,8 @@ private:
 
     void Check(int result) const {
         // The client may try again later, and nothing was changed: the transaction is undone.
-        if ((result & 0xff) == SQLITE_FULL) throw Refusal(Status::DiskFull, "the server's disk is full; try again later");
+        if ((result & 0xff) == SQLITE_FULL)
+            throw Refusal(Status::DiskFull, "the server's disk is full; try again later");
         if (result != SQLITE_OK && result != SQLITE_DONE)
             throw std::runtime_error(std::string("database: ") + sqlite3_errmsg(handle_));
     }
