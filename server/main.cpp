@@ -37,8 +37,11 @@ void ServeUntilSignalled(const std::string& address, int port, const std::filesy
     Site site(dataFolder);
     AllowConnections(limits);
     const Listener listener(site, address, port, limits);
-    std::cout << "listening on " << address << ':' << listener.Port() << std::endl;
-    std::cout << "assets in " << Assets::Folder().string() << std::endl;
+    // Whoever started the server may stop reading once it has the address: the two lines go out in one write, and a
+    // reader that has gone costs no more than a lost line.
+    std::signal(SIGPIPE, SIG_IGN);
+    std::cout << "listening on " << address << ':' << listener.Port() << '\n'
+              << "assets in " << Assets::Folder().string() << std::endl;
 
     int signal = 0;
     sigwait(&endings, &signal);
