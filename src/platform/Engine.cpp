@@ -2,11 +2,14 @@
 
 #include "platform/audio/Audio.h"
 #include "platform/core/Mailbox.h"
+#include "platform/core/Random.h"
+#include "platform/core/Scenes.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/services/Files.h"
 #include "platform/services/Http.h"
 #include "platform/services/Settings.h"
+#include "platform/services/WallClock.h"
 #include "platform/widgets/Pointers.h"
 
 void Engine::Start(const std::filesystem::path& dataFolder) {
@@ -22,6 +25,18 @@ void Engine::Stop() {
     Mailbox::Drain();
     Settings::Save();
     Files::Close();
+}
+
+void Engine::Reset() {
+    quitRequested_ = false;
+    World::FinishTree = {};
+    Scenes::Forget();
+    Time::Reset();
+    InputFeed::Forget();
+    Pointers::Forget();
+    Random::Seed(Random::FirstSeed);
+    WallClock::Replace({});
+    Http::ForgetHosts();
 }
 
 void Engine::Update(double realSeconds) {
