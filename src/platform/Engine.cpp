@@ -1,6 +1,7 @@
 #include "platform/Engine.h"
 
 #include "platform/audio/Audio.h"
+#include "platform/audio/AudioClip.h"
 #include "platform/core/Mailbox.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
@@ -10,6 +11,7 @@
 #include "platform/services/Http.h"
 #include "platform/services/Settings.h"
 #include "platform/services/WallClock.h"
+#include "platform/widgets/Atlas.h"
 #include "platform/widgets/Pointers.h"
 
 void Engine::Start(const std::filesystem::path& dataFolder) {
@@ -37,6 +39,8 @@ void Engine::Reset() {
     Random::Seed(Random::FirstSeed);
     WallClock::Replace({});
     Http::ForgetHosts();
+    AudioClip::ForgetLengths();
+    Atlas::Clear();
 }
 
 void Engine::Update(double realSeconds) {
