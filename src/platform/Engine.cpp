@@ -5,6 +5,7 @@
 #include "platform/core/Mailbox.h"
 #include "platform/core/Random.h"
 #include "platform/core/Scenes.h"
+#include "platform/core/TimeHold.h"
 #include "platform/core/World.h"
 #include "platform/input/Input.h"
 #include "platform/services/Files.h"
@@ -33,6 +34,7 @@ void Engine::Reset() {
     quitRequested_ = false;
     World::FinishTree = {};
     Scenes::Forget();
+    TimeHold::Reset();
     Time::Reset();
     InputFeed::Forget();
     Pointers::Forget();
