@@ -44,6 +44,11 @@ public:
     static void K7qCallSDKAction(Action closeUI, const std::string& funcName);
     /// Replaces a query for the same point that is still unanswered.
     static void SendQueryStateID(const std::string& id, GetStateFunc callback);
+    /// Drops the unanswered queries and the link to the SDK, as at launch.
+    static void Forget() {
+        K7qPlugin = nullptr;
+        listEvent.clear();
+    }
 
     static std::string StateOf(const std::string& id) { return K7qCallSDKReturnString(id).front(); }
     static bool IsOn(const std::string& state) { return state == "1" || state == "3"; }

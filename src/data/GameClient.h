@@ -78,6 +78,8 @@ public:
     /// The id that the server issued, or the configured one while there is none.
     static std::string MainId();
     static void SetMainId(const std::string& id);
+    /// Forgets the id held for this run, so that the next read takes it from the settings again.
+    static void ForgetHeldId();
     /// The restore code, or "-".
     static std::string MainUsername();
     static void SetMainUsername(const std::string& restoreCode);

@@ -37,6 +37,8 @@ void GameClient::SetMainId(const std::string& id) {
     heldId = id;
 }
 
+void GameClient::ForgetHeldId() { heldId.clear(); }
+
 std::string GameClient::MainUsername() {
     if (!Settings::Has(UsernameKey)) return "-";
     // Earlier versions kept it in plain text.

@@ -102,11 +102,14 @@ TEST(Startup, OnlyAWholeAnswerGivesANewClientItsIdentity) {
 }
 
 struct Greeting {
+    const char* Name;
     int EarlierSessions;
     const char *Campaign, *Redeemed;
     int RewardIn;
     bool Gift, Reward;
 };
+
+void PrintTo(const Greeting& greeting, std::ostream* out) { *out << greeting.Name; }
 
 struct FirstArrival : testing::TestWithParam<Greeting> {};
 
@@ -125,11 +128,11 @@ TEST_P(FirstArrival, AnnouncesWhatIsWaiting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, FirstArrival,
-                         testing::Values(Greeting{0, "TakeOff", "", 0, false, true},
-                                         Greeting{1, "TakeOff", "older", 60, true, false},
-                                         Greeting{1, "TakeOff", "takeoff", 60, false, false},
-                                         Greeting{1, "none", "", 60, false, false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         testing::Values(Greeting{"FirstStartWithARewardDue", 0, "TakeOff", "", 0, false, true},
+                                         Greeting{"ReturnDuringANewCampaign", 1, "TakeOff", "older", 60, true, false},
+                                         Greeting{"ReturnAfterRedeemingIt", 1, "TakeOff", "takeoff", 60, false, false},
+                                         Greeting{"ReturnWithoutACampaign", 1, "none", "", 60, false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Startup, AReturnAnnouncesAChangedLeagueAndCountsDownToTheRating) {
     RunUntilProfileLoaded();

@@ -42,9 +42,14 @@ Sequence Count(int& counter, Wait wait) {
     }
 }
 
+/// What the objects of an earlier test wrote as they were destroyed is not this test's.
+struct ObjectModel : testing::Test {
+    ObjectModel() { trace.clear(); }
+};
+
 }  // namespace
 
-TEST(ObjectModel, AComponentIsToldOfItsLifeInOrder) {
+TEST_F(ObjectModel, AComponentIsToldOfItsLifeInOrder) {
     Object& parent = Object::Create("Parent");
     parent.SetActive(false);
     const Handle<Witness> witness = parent.AddChild("Child").Add<Witness>();
@@ -68,7 +73,7 @@ TEST(ObjectModel, AComponentIsToldOfItsLifeInOrder) {
     EXPECT_THROW(witness->SetEnabled(false), std::logic_error);
 }
 
-TEST(ObjectModel, ABuildWakesItsObjectsAfterwardsAndAnEarlyOneCanKeepALaterOneAsleep) {
+TEST_F(ObjectModel, ABuildWakesItsObjectsAfterwardsAndAnEarlyOneCanKeepALaterOneAsleep) {
     World::Build([] {
         auto& first = Object::Create("First").Add<Witness>();
         Object& second = Object::Create("Second");
@@ -88,7 +93,7 @@ TEST(ObjectModel, ABuildWakesItsObjectsAfterwardsAndAnEarlyOneCanKeepALaterOneAs
     EXPECT_EQ(wokeAt, Vec3(1, 2, 3));
 }
 
-TEST(ObjectModel, WaitsFollowTheirOwnClocks) {
+TEST_F(ObjectModel, WaitsFollowTheirOwnClocks) {
     auto& owner = Object::Create("Owner").Add<Component>();
     int game = 0, real = 0, frames = 0, steps = 0;
     owner.StartSequence(Count(game, Seconds(0.5f)));
@@ -135,7 +140,7 @@ TEST(TimeHold, TheGameRunsAgainOnlyWhenTheLastHoldLetsGoAndThenAtThePaceAskedMea
     EXPECT_EQ(Time::Scale, 1);
 }
 
-TEST(ObjectModel, SwitchingOffEndsSequencesButNotDelayedCalls) {
+TEST_F(ObjectModel, SwitchingOffEndsSequencesButNotDelayedCalls) {
     auto& owner = Object::Create("Owner").Add<Component>();
     int ticks = 0, calls = 0;
     const SequenceHandle sequence = owner.StartSequence(Count(ticks, NextFrame()));
@@ -151,7 +156,7 @@ TEST(ObjectModel, SwitchingOffEndsSequencesButNotDelayedCalls) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(ObjectModel, AnExceptionEndsOnlyTheCallThatThrew) {
+TEST_F(ObjectModel, AnExceptionEndsOnlyTheCallThatThrew) {
     struct Thrower : Component {
         Sequence Inner() {
             trace += "inner ";
@@ -175,7 +180,7 @@ TEST(ObjectModel, AnExceptionEndsOnlyTheCallThatThrew) {
     EXPECT_EQ(Log::TakeFaults(), 1);
 }
 
-TEST(ObjectModel, ThePictureMovesEvenlyBetweenSteps) {
+TEST_F(ObjectModel, ThePictureMovesEvenlyBetweenSteps) {
     auto& mover = Object::Create("Mover").Add<Witness>();
     Transform& rider = mover.GetObject().AddChild("Rider").GetTransform();
     mover.Stepping = [&] { mover.GetTransform().Move({0, 0, 60 * Time::Delta()}); };
@@ -187,7 +192,7 @@ TEST(ObjectModel, ThePictureMovesEvenlyBetweenSteps) {
     }
 }
 
-TEST(ObjectModel, ASceneLoadKeepsOnlyWhatAsksToStay) {
+TEST_F(ObjectModel, ASceneLoadKeepsOnlyWhatAsksToStay) {
     const Handle<Object> kept = Object::Create("Kept"), lost = Object::Create("Lost");
     kept->KeepAcrossScenes();
     lost->SetTag("Flag");

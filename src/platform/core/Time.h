@@ -28,6 +28,18 @@ public:
     /// How far the picture is between the last two physics steps, 0 to 1.
     static float StepBlend() { return stepBlend_; }
 
+    /// Every clock back to 0, at the normal scale and step, as at launch.
+    static void Reset() {
+        Scale = 1;
+        Step = DefaultStep;
+        gameTime_ = stepTime_ = realTime_ = 0;
+        delta_ = smoothDelta_ = realDelta_ = 0;
+        stepLength_ = DefaultStep;
+        stepBlend_ = 1;
+        frames_ = steps_ = 0;
+        inStep_ = false;
+    }
+
 private:
     friend class World;
     friend class Scheduler;
