@@ -7,13 +7,10 @@
 // The server runs in this process, or as the program given, on the same database.
 
 #include <arpa/inet.h>
-#include <fcntl.h>
 #include <fmt/format.h>
 #include <netinet/in.h>
 #include <netinet/tcp.h>
-#include <sys/prctl.h>
 #include <sys/socket.h>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include <CLI/CLI.hpp>
@@ -35,31 +32,14 @@
 #include "data/GameClient.h"
 #include "platform/core/Text.h"
 #include "platform/services/Json.h"
+#include "support/ServerProcess.h"
+#include "support/TempFolder.h"
 
 namespace {
 
 using Clock = std::chrono::steady_clock;
 /// Players who push while others read the boards.
 constexpr int WritingConnections = 4;
-
-/// A fresh folder that goes with everything in it.
-class Folder {
-public:
-    Folder() {
-        std::string name = std::filesystem::temp_directory_path() / "contrail-bench-XXXXXX";
-        if (!mkdtemp(name.data())) throw std::runtime_error("cannot make a temporary folder");
-        path_ = name;
-    }
-    Folder(const Folder&) = delete;
-    ~Folder() {
-        std::error_code ignored;
-        std::filesystem::remove_all(path_, ignored);
-    }
-    const std::filesystem::path& Path() const { return path_; }
-
-private:
-    std::filesystem::path path_;
-};
 
 /// Writes the players straight into the database, in one transaction: the server's own way is a hash each.
 std::vector<std::string> Seed(const std::filesystem::path& folder, int count) {
@@ -84,37 +64,6 @@ std::vector<std::string> Seed(const std::filesystem::path& folder, int count) {
     transaction.Commit();
     return ids;
 }
-
-/// A server program of its own, on the folder, for as long as it lives.
-class Program {
-public:
-    Program(const std::string& program, const std::filesystem::path& folder) {
-        int output[2];
-        if (pipe2(output, O_CLOEXEC) != 0 || (pid_ = fork()) < 0) throw std::runtime_error("cannot start a process");
-        if (pid_ == 0) {
-            prctl(PR_SET_PDEATHSIG, SIGKILL);
-            dup2(output[1], STDOUT_FILENO);
-            execl(program.c_str(), program.c_str(), "--port", "0", "--data", folder.c_str(), nullptr);
-            _exit(127);
-        }
-        close(output[1]);
-        std::string line;
-        for (char c; read(output[0], &c, 1) == 1 && c != '\n';) line += c;
-        close(output[0]);
-        port_ = ParseInt(Split(line, ':').back()).value_or(0);
-        if (!port_) throw std::runtime_error("the server did not start");
-    }
-    Program(const Program&) = delete;
-    ~Program() {
-        kill(pid_, SIGTERM);
-        waitpid(pid_, nullptr, 0);
-    }
-    int Port() const { return port_; }
-
-private:
-    pid_t pid_ = 0;
-    int port_ = 0;
-};
 
 /// One request on a connection of its own, as the game makes them. The status, or 0 when the exchange failed.
 int Exchange(int port, const std::string& request) {
@@ -214,7 +163,7 @@ int main(int argc, char** argv) try {
     CLI11_PARSE(options, argc, argv);
 
     CommonDB::LoadInfo(CommonDB::PackagedText());  // a new player's profile is made from it
-    const Folder folder;
+    const TempFolder folder;
     const auto seeding = Clock::now();
     const auto ids = Seed(folder.Path(), accounts);
     std::cout << Format("seed.accounts {0}\nseed.seconds {1:F2}\n", accounts,
@@ -222,13 +171,13 @@ int main(int argc, char** argv) try {
 
     std::optional<Site> site;
     std::optional<Listener> listener;
-    std::optional<Program> other;
+    std::optional<ServerProcess> other;
     const auto opening = Clock::now();
     if (program.empty()) {
         site.emplace(folder.Path());
         listener.emplace(*site, "127.0.0.1", 0);
     } else {
-        other.emplace(program, folder.Path());
+        other.emplace(folder.Path(), 0, std::vector<std::string>{}, program);
     }
     const int port = other ? other->Port() : listener->Port();
     std::cout << Format("start.seconds {0:F2}\n", std::chrono::duration<double>(Clock::now() - opening).count());

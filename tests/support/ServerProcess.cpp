@@ -9,9 +9,9 @@
 
 #include "platform/core/Text.h"
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, int port,
-                             const std::vector<std::string>& around) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("contrail-server");
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, int port, const std::vector<std::string>& around,
+                             std::filesystem::path program) {
+    if (program.empty()) program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("contrail-server");
     std::vector<std::string> command = around;
     command.insert(command.end(), {program, "--port", std::to_string(port), "--data", dataFolder});
     std::vector<char*> arguments;
