@@ -1,6 +1,7 @@
 #include "Api.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "Refusal.h"
 #include "data/CommonDB.h"
@@ -13,6 +14,8 @@ namespace {
 
 constexpr int MaxListLength = 100;
 constexpr size_t MaxTextBytes = 8192, MaxNameBytes = 128;
+/// The game keeps the matchmaking score within 0 to 100, and repeats five reward days.
+constexpr int MaxMatchmakingScore = 100, LastRewardDay = 4;
 
 /// All that one player may learn about another.
 constexpr std::string_view PublicKeys[] = {"name",           "avatar_no",     "xp",         "score",
@@ -56,6 +59,30 @@ int IntOf(const Json& object, const std::string& key) {
     return Number(DumpJson(object[key]));
 }
 
+/// The lowest and highest value of a whole number in a profile.
+struct Bounds {
+    int Lowest = 0, Highest = std::numeric_limits<int>::max();
+};
+
+/// What the game can produce for a key: no negative amounts, and indexes that lie inside the database's tables. Times
+/// come from the device's clock, which may be set anywhere.
+Bounds BoundsOf(const std::string& key) {
+    const auto index = [](size_t count) { return Bounds{0, static_cast<int>(count) - 1}; };
+    if (key == "energy_time" || key == "reward_finish")
+        return {std::numeric_limits<int>::min(), std::numeric_limits<int>::max()};
+    if (key == "client_old_id") return {-1};
+    if (key == "fighter_id") return index(CommonDB::Fighters.size());
+    if (key.starts_with("missile_slot_")) return index(CommonDB::Missiles.size());
+    if (key == "mm_score") return {0, MaxMatchmakingScore};
+    if (key == "reward_day") return {0, LastRewardDay};
+    return {};
+}
+
+/// Other players see names on the boards, and the serialised entries hold only letters, digits and separators.
+bool HasControlCharacter(const std::string& text) {
+    return std::ranges::any_of(text, [](unsigned char c) { return c < ' ' || c == 0x7f; });
+}
+
 /// The profile's keys among `values`, checked. Others are dropped, as the game drops them.
 std::string ProfileChanges(const Json& values) {
     Json changes = Json::object();
@@ -64,12 +91,16 @@ std::string ProfileChanges(const Json& values) {
         if (sample.is_string()) {
             const std::string text = TextOf(values, key);
             Require(text.size() <= (key == "name" ? MaxNameBytes : MaxTextBytes), key + " is too long");
+            Require(!HasControlCharacter(text), key + " holds a control character");
             changes[key] = text;
         } else if (sample.is_boolean()) {
             Require(values[key].is_boolean(), key + " is neither true nor false");
             changes[key] = values[key];
         } else {
-            changes[key] = IntOf(values, key);
+            const int value = IntOf(values, key);
+            const Bounds bounds = BoundsOf(key);
+            Require(value >= bounds.Lowest && value <= bounds.Highest, key + " is out of range");
+            changes[key] = value;
         }
     }
     return DumpJson(changes);
@@ -100,7 +131,7 @@ int LeagueCategory(int trophies) {
 
 }  // namespace
 
-Api::Api(const std::filesystem::path& dataFolder) : accounts_(dataFolder) {
+Api::Api(const std::filesystem::path& dataFolder) : database_(dataFolder / "contrail.sqlite"), accounts_(database_) {
     BlankProfile();  // building one touches the game's statics, which no request thread may do
 }
 
@@ -134,7 +165,10 @@ std::string Api::Answer(const Request& request) {
 std::string Api::Ping(const Request&) { return WallClock::ToText(WallClock::Now()); }
 
 std::string Api::NewClient(const Request& request) {
-    const auto who = accounts_.Create(ProfileChanges(ObjectIn(request.Body)));
+    const std::string profile = ProfileChanges(ObjectIn(request.Body));
+    if (!creationsOfSender_.Attempt(request.Sender))
+        throw Refusal(Status::TooManyRequests, "too many new accounts; try again later");
+    const auto who = accounts_.Create(profile);
     return DumpJson({{"client_id", who.Id}, {"client_un", who.RestoreCode}, {"client_no", std::to_string(who.Number)}});
 }
 
@@ -149,7 +183,7 @@ std::string Api::GameOver(const Request& request) {
     Json values = {{"name", TextOf(report, "name")}, {"score", IntOf(report, "trophy")}};
     for (const char* key : {"mm_score", "wave", "xp", "avatar_no"}) values[key] = IntOf(report, key);
     // Checked but not kept: it is the league from before the mission, so the boards work it out from the trophies.
-    IntOf(report, "league_no");
+    Require(IntOf(report, "league_no") >= 0, "a negative league");
     return accounts_.Update(TextOf(report, "_id"), ProfileChanges(values)) ? "ok" : None;
 }
 
@@ -157,12 +191,13 @@ std::string Api::Restore(const Request& request) {
     ObjectIn(request.Body);
     const int number = Number(request.Path[1]);
     const std::string account = std::to_string(number);
-    if (!restoresOfSender_.Attempt(request.Sender) || !restoresOfAccount_.Attempt(account))
-        throw Refusal(Status::TooManyRequests, "too many wrong codes; try again later");
+    const auto bySender = restoresOfSender_.Attempt(request.Sender);
+    const auto byAccount = bySender ? restoresOfAccount_.Attempt(account) : std::nullopt;
+    if (!byAccount) throw Refusal(Status::TooManyRequests, "too many wrong codes; try again later");
     const auto restored = accounts_.Restore(number, ToLower(request.Path[2]));
     if (!restored) return None;
-    restoresOfSender_.Forgive(request.Sender);
-    restoresOfAccount_.Forgive(account);
+    restoresOfSender_.Forgive(*bySender);
+    restoresOfAccount_.Forgive(*byAccount);
 
     Json answer = Json::parse(restored->Profile);
     for (Json& value : answer) value = AsText(value);
@@ -176,11 +211,12 @@ std::string Api::Invite(const Request& request) {
     ObjectIn(request.Body);
     const int gold = std::min(Number(request.Path[2]), CommonDB::InviteRedeemGold);
     Require(gold >= 0, "a negative amount");
-    return accounts_.CreditInvite(Number(request.Path[1]), gold, CommonDB::MaxInviteCount) ? "ok" : None;
+    return accounts_.CreditInvite(Number(request.Path[1]), gold, CommonDB::MaxInviteCount, request.Sender) ? "ok"
+                                                                                                           : None;
 }
 
 std::string Api::Later(const Request& request) {
-    const auto changes = accounts_.TakeDeferred(request.Path[1]);
+    const auto changes = accounts_.PendingChanges(request.Path[1]);
     if (!changes) return None;
     return DumpJson({{"later_set", changes->Set}, {"later_add", changes->Add}, {"later_support", changes->Support}});
 }
@@ -222,13 +258,11 @@ std::string Api::LeaderBoard(const Request& request) {
     Require(board == Accounts::Board::Trophies || board == Accounts::Board::Waves, "no such board");
 
     Json answer = Json::array({{{"myRank", accounts_.Rank(board, request.Path[3]).value_or(-1)}}});
-    for (const auto& standing : accounts_.Top(board, ListLength(request.Path[2]))) {
-        const Json player = PublicPart(standing.Profile);
-        answer.push_back({{"name", player["name"]},
+    for (const auto& standing : accounts_.Top(board, ListLength(request.Path[2])))
+        answer.push_back({{"name", standing.Name},
                           {"score", standing.Value},
-                          {"xp", player["xp"]},
-                          {"league_no", LeagueCategory(player["score"])},
-                          {"avatar_no", player["avatar_no"]}});
-    }
+                          {"xp", standing.Xp},
+                          {"league_no", LeagueCategory(standing.Trophies)},
+                          {"avatar_no", standing.Avatar}});
     return DumpJson(answer);
 }

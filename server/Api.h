@@ -39,8 +39,12 @@ private:
     std::string Clients(const Request& request);
     std::string LeaderBoard(const Request& request);
 
+    Database database_;
     Accounts accounts_;
-    // Wrong restore codes: a few for each account, whoever sends them, and more for each sender, whatever the account.
-    Throttle restoresOfAccount_{5, std::chrono::minutes(5)};
-    Throttle restoresOfSender_{30, std::chrono::minutes(5)};
+    // Wrong restore codes: a few from each sender, whatever the account, and more for each account, whoever sends
+    // them, so that one stranger cannot lock the owner out and a crowd of them still guesses almost nothing.
+    Throttle restoresOfSender_{database_, "restore-sender", 10, std::chrono::minutes(15)};
+    Throttle restoresOfAccount_{database_, "restore-account", 50, std::chrono::hours(1)};
+    /// A device makes one account; a few more allow for players who share an address.
+    Throttle creationsOfSender_{database_, "create-sender", 30, std::chrono::hours(1)};
 };

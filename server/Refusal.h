@@ -2,7 +2,15 @@
 
 #include <stdexcept>
 
-enum class Status { BadRequest = 400, NotFound = 404, TooLarge = 413, TooManyRequests = 429, ServerError = 500 };
+enum class Status {
+    BadRequest = 400,
+    NotFound = 404,
+    TooLarge = 413,
+    TooManyRequests = 429,
+    ServerError = 500,
+    Busy = 503,
+    DiskFull = 507,
+};
 
 /// Thrown to turn a request away. The message becomes the answer's body.
 struct Refusal : std::runtime_error {

@@ -1,26 +1,26 @@
 #pragma once
 
 #include <chrono>
-#include <deque>
-#include <map>
-#include <mutex>
+#include <optional>
 #include <string>
 
-/// Allows each key only so many failures within a span of time. Any thread may call.
+#include "Database.h"
+
+/// Allows each key only so many attempts within a span of time. It keeps them in the database, so that a restart
+/// forgets none. Any thread may call.
 class Throttle {
 public:
-    Throttle(size_t limit, std::chrono::seconds span) : limit_(limit), span_(span) {}
+    /// `kind` tells its attempts from those of other throttles in the same database.
+    Throttle(Database& database, std::string kind, int limit, std::chrono::seconds span);
 
-    /// False when the key has none left. An attempt counts as failed until it is forgiven, so that many at once
-    /// cannot slip through together.
-    bool Attempt(const std::string& key);
-    void Forgive(const std::string& key);
+    /// Nothing when the key has none left; otherwise a ticket. An attempt counts until it is forgiven, so that many at
+    /// once cannot slip through together.
+    std::optional<int64_t> Attempt(const std::string& key);
+    void Forgive(int64_t ticket);
 
 private:
-    using Clock = std::chrono::steady_clock;
-
-    size_t limit_;
+    Database& database_;
+    std::string kind_;
+    int limit_;
     std::chrono::seconds span_;
-    std::mutex mutex_;
-    std::map<std::string, std::deque<Clock::time_point>> failures_;  ///< oldest first
 };

@@ -5,6 +5,8 @@
 #include "game/DeviceSettings.h"
 #include "net/ServerManager.h"
 #include "platform/App.h"
+#include "platform/Display.h"
+#include "platform/core/Assets.h"
 #include "platform/core/Random.h"
 #include "platform/core/Text.h"
 #include "platform/services/FolderLock.h"
@@ -27,11 +29,17 @@ std::string CheckServerAddress(const std::string& address) {
     return port > 0 && port <= LargestPort ? "" : "expected HOST:PORT";
 }
 
+int Refuse(const std::exception& error) {
+    std::cerr << "contrail: " << error.what() << '\n';
+    return 1;
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
     Display::Options window{.Title = "Contrail"};
     std::filesystem::path dataFolder = DefaultDataFolder();
+    std::filesystem::path assets;
     std::string language, size = "1280x720", server;
 
     CLI::App cli("Contrail: arcade jet combat.");
@@ -40,22 +48,32 @@ int main(int argc, char** argv) {
     cli.add_option("--size", size, "The size of the window")->type_name("WxH");
     cli.add_flag("--fullscreen", window.Fullscreen, "Fill the screen");
     cli.add_option("--server", server, "The game server")->type_name("HOST:PORT")->check(CheckServerAddress);
+    cli.add_option("--assets", assets, "Where the game's assets are, when not beside the program")->type_name("DIR");
 
     try {
         cli.parse(argc, argv);
         window.Size = ParseWindowSize(size);
+        if (!assets.empty()) Assets::UseFolder(assets);
+    } catch (const CLI::Success& help) {
+        return cli.exit(help);
+    } catch (const std::exception& error) {
+        return Refuse(error);
+    }
+
+    bool started = false;
+    try {
         const FolderLock claim(dataFolder);
         App app(window, dataFolder);
         Random::Seed(std::random_device()());
         WriteDeviceSettings(language);
         if (!server.empty()) ServerManager::RouteTo(server);
         LaunchGame();
+        started = true;
         app.Run();
         return 0;
-    } catch (const CLI::Success& help) {
-        return cli.exit(help);
     } catch (const std::exception& error) {
-        std::cerr << "contrail: " << error.what() << '\n';
-        return 1;
+        // Options are typed on a terminal, but a game started from an icon has nowhere else to say why it stops.
+        if (!started) ShowStartFailure(window.Title + " cannot start", error.what());
+        return Refuse(error);
     }
 }

@@ -1,6 +1,5 @@
 #include "ads/MaskMgr.h"
 
-#include "platform/input/Input.h"
 #include "platform/widgets/TextInput.h"
 
 void MaskMgr::SetShown(bool shown) {
@@ -15,7 +14,7 @@ void MaskMgr::OnStart() {
 
 void MaskMgr::OnFrame() {
     // Typing a name with "ms" in it must not lock the screen.
-    if (!Input::IsHeld(Key::M) || TextInput::Focused()) return;
-    if (Input::WentDown(Key::S)) Show();
-    if (Input::WentDown(Key::H)) Hide();
+    if (!TextInput::GameKeyHeld(Key::M)) return;
+    if (TextInput::GameKeyWentDown(Key::S)) Show();
+    if (TextInput::GameKeyWentDown(Key::H)) Hide();
 }

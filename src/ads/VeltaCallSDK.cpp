@@ -145,6 +145,7 @@ void VeltaCallSDK::ThreadGetState(const std::string& message) {
 void VeltaCallSDK::SDKCallK7Q(const std::string& s) {
     const std::string code = s.substr(0, s.find('|'));
     if (code == InitSucceeded || code == InitFailed) {
+        awaitingInit_ = false;
         isInitSucced = code == InitSucceeded;
         KaiPing();
         Run(InitAndroidAction);
@@ -152,7 +153,7 @@ void VeltaCallSDK::SDKCallK7Q(const std::string& s) {
                code == ADsID::Faild) {
         MaskMgr::SetShown(false);
     } else if (code == ADsID::InsertAD_01 || code == ADsID::Loading) {
-        Time::Scale = 1;
+        adHold_.Release();
         MaskMgr::SetShown(false);
         startTime = false;
         if (code == ADsID::Loading) LoadSuccessed();

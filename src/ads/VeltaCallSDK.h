@@ -9,6 +9,7 @@
 
 #include "ads/ADsID.h"
 #include "ads/MessageID.h"
+#include "platform/core/TimeHold.h"
 #include "platform/services/NativeBridge.h"
 
 /// The only way in and out of the publisher's SDK, which decides where and when ads appear.
@@ -43,6 +44,11 @@ public:
     static void K7qCallSDKAction(Action closeUI, const std::string& funcName);
     /// Replaces a query for the same point that is still unanswered.
     static void SendQueryStateID(const std::string& id, GetStateFunc callback);
+    /// Drops the unanswered queries and the link to the SDK, as at launch.
+    static void Forget() {
+        K7qPlugin = nullptr;
+        listEvent.clear();
+    }
 
     static std::string StateOf(const std::string& id) { return K7qCallSDKReturnString(id).front(); }
     static bool IsOn(const std::string& state) { return state == "1" || state == "3"; }
@@ -141,4 +147,6 @@ private:
     std::map<std::string, Action> rewardActions_;  ///< by point id
     uint32_t DelayADsTimer = 0;
     Data dataMessage;
+    bool awaitingInit_ = false;  ///< the init point has been sent and not yet answered
+    TimeHold adHold_;            ///< while an interstitial is up
 };

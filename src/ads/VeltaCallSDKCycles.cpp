@@ -5,8 +5,8 @@
 #include "ads/VeltaCallSDK.h"
 #include "platform/core/Log.h"
 #include "platform/core/Text.h"
-#include "platform/input/Input.h"
 #include "platform/services/Settings.h"
+#include "platform/widgets/TextInput.h"
 
 namespace {
 
@@ -23,14 +23,16 @@ void LogBadInterval(const VeltaCallSDK::Data& data) {
 bool VeltaCallSDK::FirstRunIsOver() { return Settings::GetInt(PlayerPrefsIDS::CheckFirstInGame) != 0; }
 
 void VeltaCallSDK::OnFrame() {
-    // Lets a developer get past an SDK that never answers.
-    if (Input::WentDown(Key::X)) SDKCallK7Q("802|0");
+    // Lets a developer get past an SDK that never answers. Once it has answered, or while a name is being typed, the
+    // letter is only a letter.
+    if (awaitingInit_ && TextInput::GameKeyWentDown(Key::X)) SDKCallK7Q("802|0");
     if (Instance->index == 0 && FirstRunIsOver()) TimeManager();
     if (!Instance->startTime && FirstRunIsOver()) StartFifty();
     TimerScheduler::Tick();
 }
 
 void VeltaCallSDK::InitAndroid(Action action) {
+    awaitingInit_ = true;
     K7qCallSDK(ADsID::initAndroid);
     InitAndroidAction = std::move(action);
 }
@@ -99,7 +101,7 @@ void VeltaCallSDK::Fifty(const Data& data) {
         return LogBadInterval(data);
     }
     MaskMgr::SetShown(true);
-    Time::Scale = 0;
+    adHold_.Take();
     waiteTime = *interval;
     K7qCallSDK(ADsID::InsertAD_01);
 }

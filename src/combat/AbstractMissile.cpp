@@ -98,6 +98,7 @@ void AbstractMissile::MakeOnline() {
     EffLight->SetActive(true);
     AudMain->Pitch = DecorationRandom.Real(0.5f, 1.5f);
     AudMain->Play();
+    if (!MissileModelsFar) return;
     nearModel_->SetActive(false);
     MissileModelsFar(GetObject(), MissileID);
 }

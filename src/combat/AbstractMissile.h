@@ -20,7 +20,9 @@ public:
 
     Handle<ParticleSystem> EffSmoke, EffLight;
     Handle<AudioSource> AudMain, AudRelease, AudBeep;
-    Models MissileModelsNear, MissileModelsFar;  ///< shown while it glides, and after ignition
+    Models MissileModelsNear;
+    /// Replaces the near model at ignition; without it, the near model flies on.
+    Models MissileModelsFar;
 
     float Acceleration = 50;
     float Lifetime = 5;        ///< of powered flight

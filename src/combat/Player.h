@@ -30,6 +30,8 @@ public:
     static CameraView CamView() { return camView_; }
     /// The chase and cockpit views are remembered; `PlayerPref` returns to whichever was chosen last.
     static void SetCamView(CameraView view);
+    /// Forgets the view chosen in this run, as at launch.
+    static void ForgetCamView() { camView_ = CameraView::PlayerPref; }
 
     /// Switches to the far camera and starts one of its flights, at full speed.
     void PlayFarCamera(const char* trigger);

@@ -176,7 +176,9 @@ public:
     /// Not a number at 0 experience.
     static float LevelPercent(int xp);
     static int GoldToXP(int gold);
+    /// Always the index of a league: a count below the first league's minimum counts as the first league.
     static int TrophyToLeague(int trophies);
+    static const LeagueData& LeagueOf(int trophies);
     /// Above 1 in the last league.
     static float LeaguePercent(int trophies);
     static int DailyReward(int league, int rewardDay);

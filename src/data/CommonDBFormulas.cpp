@@ -43,8 +43,10 @@ int CommonDB::TrophyToLeague(int trophies) {
     if (trophies < 0) return 0;
     const auto above =
         std::ranges::find_if(Leagues, [&](const LeagueData& league) { return trophies < league.MinTrophy; });
-    return static_cast<int>(above - Leagues.begin()) - 1;
+    return std::max(0, static_cast<int>(above - Leagues.begin()) - 1);
 }
+
+const CommonDB::LeagueData& CommonDB::LeagueOf(int trophies) { return Leagues.at(TrophyToLeague(trophies)); }
 
 float CommonDB::LeaguePercent(int trophies) {
     const int league = std::min(TrophyToLeague(trophies), static_cast<int>(Leagues.size()) - 2);

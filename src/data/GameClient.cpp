@@ -13,6 +13,23 @@ namespace {
 constexpr StoredRecord Stored{"ClientData", "ClientDataDecipher"};
 constexpr int StartingAvatars = 5;
 
+struct Bounds {
+    int First, Last;
+    bool Hold(int value) const { return value >= First && value <= Last; }
+};
+
+/// The keys whose numbers point into a table, or name a day of the reward week; any other number points nowhere.
+std::optional<Bounds> BoundsOf(std::string_view key) {
+    const auto slot = [](WeaponRange range) { return Bounds{range.First, range.Last}; };
+    if (key == "avatar_no") return Bounds{0, INT32_MAX};
+    if (key == "fighter_id") return Bounds{0, static_cast<int>(CommonDB::Fighters.size()) - 1};
+    if (key == "missile_slot_1") return slot(Guns);
+    if (key == "missile_slot_2") return slot(SingleMissiles);
+    if (key == "missile_slot_3") return slot(SpecialMissiles);
+    if (key == "reward_day") return Bounds{0, GameClient::RewardDays - 1};
+    return std::nullopt;
+}
+
 }  // namespace
 
 GameClient::GameClient(bool isDefaultClient) {
@@ -39,9 +56,14 @@ void GameClient::CreateDefaultClient() {
 }
 
 template <class Entries>
-std::string GameClient::SerializeData(const Entries& entries) {
+std::string GameClient::SerializeData(const Entries& entries, const Entries* defaultEntries) {
     std::string text;
-    for (const GameClientAsset& entry : entries) text += entry.Serialize() + ';';
+    for (size_t i = 0; i < entries.size(); ++i) {
+        // An entry that is not owned is left empty, and an empty one reads as a new pilot's. What a new pilot owns,
+        // his first fighter and his starting weapons, is written out instead, or it would come back refilled.
+        const bool spelt = defaultEntries && !entries[i].IsOwned() && (*defaultEntries)[i].IsOwned();
+        text += (spelt ? entries[i].Fields() : entries[i].Serialize()) + ';';
+    }
     return text;
 }
 
@@ -55,18 +77,15 @@ void GameClient::DeserializeData(Entries& entries, std::string_view key, const E
 void GameClient::UpdateLocalClient() {
     if (!DefaultClient) CreateDefaultClient();
     const GameClient& defaults = *DefaultClient;
-    const auto index = [&](std::string_view key, int first, int last, int defaultValue) {
+    const auto index = [&](std::string_view key, int defaultValue) {
         const int value = IntColumn(key, defaultValue);
-        return value >= first && value <= last ? value : defaultValue;
-    };
-    const auto weapon = [&](std::string_view key, WeaponRange range, int defaultValue) {
-        return index(key, range.First, range.Last, defaultValue);
+        return BoundsOf(key)->Hold(value) ? value : defaultValue;
     };
 
     client_old_id = IntColumn("client_old_id", -1);
     notif_id = StringColumn("notif_id", "");
     name = StringColumn("name", CommonDB::RandomClientName());
-    avatar_no = index("avatar_no", 0, INT32_MAX, Random::Int(0, StartingAvatars));
+    avatar_no = index("avatar_no", Random::Int(0, StartingAvatars));
     xp = IntColumn("xp", defaults.xp);
     score = IntColumn("score", defaults.score);
     wave = IntColumn("wave", 0);
@@ -75,11 +94,11 @@ void GameClient::UpdateLocalClient() {
     inv_cnt = IntColumn("inv_cnt", 0);
     inv_redeem = BoolColumn("inv_redeem", false);
     gift_code = StringColumn("gift_code", "");
-    fighter_id = index("fighter_id", 0, static_cast<int>(CommonDB::Fighters.size()) - 1, defaults.fighter_id);
-    missile_slot_1 = weapon("missile_slot_1", Guns, defaults.missile_slot_1);
-    missile_slot_2 = weapon("missile_slot_2", SingleMissiles, defaults.missile_slot_2);
-    missile_slot_3 = weapon("missile_slot_3", SpecialMissiles, defaults.missile_slot_3);
-    reward_day = index("reward_day", 0, RewardDays - 1, 0);
+    fighter_id = index("fighter_id", defaults.fighter_id);
+    missile_slot_1 = index("missile_slot_1", defaults.missile_slot_1);
+    missile_slot_2 = index("missile_slot_2", defaults.missile_slot_2);
+    missile_slot_3 = index("missile_slot_3", defaults.missile_slot_3);
+    reward_day = index("reward_day", 0);
     reward_finish = IntColumn("reward_finish", 0);
     energy_time = IntColumn("energy_time", 0);
     DeserializeData(missions_data, "missions_data", defaults.missions_data);
@@ -107,9 +126,17 @@ void GameClient::UpdateMongoClient() {
     SetMongoClient("reward_day", reward_day);
     SetMongoClient("reward_finish", reward_finish);
     SetMongoClient("energy_time", energy_time);
-    SetMongoClient("missions_data", SerializeData(missions_data));
-    SetMongoClient("fighters_data", SerializeData(fighters_data));
-    SetMongoClient("missiles_data", SerializeData(missiles_data));
+    const GameClient* defaults = DefaultClient.get();
+    SetMongoClient("missions_data", SerializeData(missions_data, defaults ? &defaults->missions_data : nullptr));
+    SetMongoClient("fighters_data", SerializeData(fighters_data, defaults ? &defaults->fighters_data : nullptr));
+    SetMongoClient("missiles_data", SerializeData(missiles_data, defaults ? &defaults->missiles_data : nullptr));
+}
+
+bool GameClient::CanHold(std::string_view key, const ValueMap::Value& value) const {
+    if (!MongoClient.CanTake(key, value)) return false;
+    const auto bounds = BoundsOf(key);
+    const auto number = ParseInt(ValueMap::TextOf(value));
+    return !bounds || (number && bounds->Hold(*number));
 }
 
 void GameClient::LoadFromPrefs() {
@@ -125,6 +152,10 @@ void GameClient::LoadOrStartFresh() {
         // The identity goes first: should the game stop in between, the next start finds the damage again.
         SetIdentityAside();
         StoredRecord::SetAside(Stored.Key);
+    } else if (IdIsDamaged()) {
+        // Without an id the pushes would go to the configured one, which every player shares. The pilot becomes a new
+        // client; the old account's restore code stays aside, where the profile screen shows it.
+        SetIdentityAside();
     }
     LoadFromPrefs();
 }

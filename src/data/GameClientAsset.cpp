@@ -12,13 +12,13 @@ int GameClientAsset::IntFindProperty(std::string_view propName, int defaultValue
     return ParseInt(StrFindProperty(propName, "", cells)).value_or(defaultValue);
 }
 
-std::string LevelledAsset::Serialize() const { return IsOwned() ? Format("L{0}", Level) : ""; }
+std::string LevelledAsset::Fields() const { return Format("L{0}", Level); }
 
 void LevelledAsset::DeSerialize(std::string_view strSerial, const GameClientAsset& defaultAsset) {
     Level = IntFindProperty("L", dynamic_cast<const LevelledAsset&>(defaultAsset).Level, Split(strSerial, ','));
 }
 
-std::string StockedAsset::Serialize() const { return IsOwned() ? Format("A{0},U{1}", Ammo, Unlocked) : ""; }
+std::string StockedAsset::Fields() const { return Format("A{0},U{1}", Ammo, Unlocked); }
 
 void StockedAsset::DeSerialize(std::string_view strSerial, const GameClientAsset& defaultAsset) {
     const auto& defaults = dynamic_cast<const StockedAsset&>(defaultAsset);

@@ -11,7 +11,9 @@ public:
 
     virtual bool IsOwned() const = 0;
     /// Empty unless it is owned.
-    virtual std::string Serialize() const = 0;
+    virtual std::string Serialize() const { return IsOwned() ? Fields() : ""; }
+    /// The lettered numbers, whether it is owned or not.
+    virtual std::string Fields() const = 0;
     /// What the serial leaves out comes from `defaultAsset`, an entry of the same kind.
     virtual void DeSerialize(std::string_view strSerial, const GameClientAsset& defaultAsset) = 0;
 
@@ -26,7 +28,7 @@ struct LevelledAsset : GameClientAsset {
     int Level = 0;  ///< 0 is not owned, or locked
 
     bool IsOwned() const override { return Level != 0; }
-    std::string Serialize() const override;
+    std::string Fields() const override;
     void DeSerialize(std::string_view strSerial, const GameClientAsset& defaultAsset) override;
 };
 
@@ -36,6 +38,6 @@ struct StockedAsset : GameClientAsset {
     int Unlocked = 0;  ///< 1 when it may be used whatever the score
 
     bool IsOwned() const override { return Unlocked != 0 || Ammo != 0; }
-    std::string Serialize() const override;
+    std::string Fields() const override;
     void DeSerialize(std::string_view strSerial, const GameClientAsset& defaultAsset) override;
 };

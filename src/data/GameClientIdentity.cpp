@@ -2,6 +2,7 @@
 #include "data/Configuration.h"
 #include "data/GameClient.h"
 #include "data/StoredRecord.h"
+#include "platform/core/Log.h"
 #include "platform/services/Settings.h"
 
 namespace {
@@ -36,6 +37,8 @@ void GameClient::SetMainId(const std::string& id) {
     heldId = id;
 }
 
+void GameClient::ForgetHeldId() { heldId.clear(); }
+
 std::string GameClient::MainUsername() {
     if (!Settings::Has(UsernameKey)) return "-";
     // Earlier versions kept it in plain text.
@@ -50,6 +53,26 @@ int GameClient::MainNo() { return Settings::GetInt(NumberKey, -1); }
 void GameClient::SetMainNo(int number) {
     Settings::SetInt(NumberKey, number);
     Settings::Save();
+}
+
+std::string GameClient::EarlierUsername() {
+    std::string earlier;
+    for (int number = 1; Settings::Has(StoredRecord::AsideKey(UsernameKey, number)); ++number) {
+        const std::string stored = Settings::GetString(StoredRecord::AsideKey(UsernameKey, number));
+        const std::string code = Deciphered(stored).value_or(stored);
+        // What no longer reads as a code could not bring anything back.
+        if (ReadRestoreCode(code)) earlier = code;
+    }
+    return earlier == MainUsername() ? "" : earlier;
+}
+
+bool GameClient::IdIsDamaged() {
+    if (!Settings::Has(IdKey)) return false;
+    // Without a pass phrase every id would look damaged, so that failure goes to the caller.
+    Cipher::PassPhrase();
+    if (!Deciphered(Settings::GetString(IdKey)).value_or("").empty()) return false;
+    Log::Error("The stored ClientId is damaged");
+    return true;
 }
 
 void GameClient::SetIdentityAside() {

@@ -42,9 +42,9 @@ std::string GameClient::ClientNoToInvID(int number) {
 int GameClient::InvID2ClientNo(std::string_view code) {
     const std::string lower = ToLower(code);
     if (lower.size() != Length + 1) return -1;
-    const auto valueAt = [&](int i) {
-        return static_cast<unsigned char>(lower[i]) - (lower[i] <= '9' ? '0' : 'a' - 10);
-    };
+    // Anything outside the alphabet would still give a number, and some such codes would pass the check.
+    if (lower.find_first_not_of(Alphabet) != std::string::npos) return -1;
+    const auto valueAt = [&](int i) { return static_cast<int>(Alphabet.find(lower[i])); };
     Digits mixed, digits{};
     for (int i = 0; i < Length; ++i) mixed[i] = valueAt(i);
     if (valueAt(Length) != WeightedSum(CheckWeights, mixed) % Base) return -1;
@@ -54,4 +54,16 @@ int GameClient::InvID2ClientNo(std::string_view code) {
     int64_t number = 0;
     for (int digit : digits) number = number * Base + digit;
     return number > INT32_MAX ? -1 : static_cast<int>(number);
+}
+
+std::optional<GameClient::RestoreCode> GameClient::ReadRestoreCode(std::string_view typed) {
+    const auto parts = Split(Trim(typed), '-');
+    if (parts.size() != 2) return std::nullopt;
+    const std::string password = Trim(parts[1]);
+    // The server issues plain digits; a sign or a second dash is a slip, not another account.
+    if (password.empty() || password.find_first_not_of("0123456789") != std::string::npos) return std::nullopt;
+    const auto secret = ParseInt(password);
+    const int number = InvID2ClientNo(Trim(parts[0]));
+    if (!secret || number < 0) return std::nullopt;
+    return RestoreCode{number, *secret};
 }

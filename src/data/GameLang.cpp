@@ -36,6 +36,7 @@ void GameLang::Relabel(Label& label) const {
     if (parts.size() > 1 && (parts[1] == "Right" || parts[1] == "Left")) {
         const bool right = (parts[1] == "Right") == (LangAlign == Alignment::RightToLeft);
         label.Alignment = right ? Label::Align::Right : Label::Align::Left;
+        label.AlignedForReading = true;
     }
     if (parts[0].starts_with('%') && parts[0].ends_with('%')) label.Text = Find(StTexts, parts[0]).value_or(label.Text);
 }

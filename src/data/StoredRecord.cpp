@@ -29,10 +29,14 @@ bool StoredRecord::IsDamaged() const {
     }
 }
 
+std::string StoredRecord::AsideKey(const std::string& key, int number) {
+    return number == 1 ? key + "-Damaged" : Format("{0}-Damaged{1}", key, number);
+}
+
 std::string StoredRecord::FreeAsideKey(const std::string& key) {
-    std::string aside = key + "-Damaged";
-    for (int number = 2; Settings::Has(aside); ++number) aside = Format("{0}-Damaged{1}", key, number);
-    return aside;
+    int number = 1;
+    while (Settings::Has(AsideKey(key, number))) ++number;
+    return AsideKey(key, number);
 }
 
 void StoredRecord::SetAside(const std::string& key) {

@@ -19,4 +19,6 @@ struct StoredRecord {
     /// Moves a setting to the first free key of "KEY-Damaged", "KEY-Damaged2" and so on, for support to look at.
     static void SetAside(const std::string& key);
     static std::string FreeAsideKey(const std::string& key);
+    /// The key of the setting set aside as the given one, counting from 1.
+    static std::string AsideKey(const std::string& key, int number);
 };

@@ -30,6 +30,9 @@ public:
     bool CanTake(std::string_view key, const Value& value) const;
     /// A key that is already there keeps its place.
     void Set(std::string_view key, Value value);
+    void Erase(std::string_view key) {
+        std::erase_if(entries_, [&](const Entry& entry) { return entry.first == key; });
+    }
     /// Takes the values of `other` under the keys that are already here, and ignores the rest.
     void TakeKnownFrom(const ValueMap& other);
 

@@ -89,6 +89,7 @@ void GameManager::HangarLoadingIsDone() {
     HangarManager::Me->SetActive(true);
     GUIManager::Me->LoadMissionScreen->SetPercent(FullBar);
     GUIManager::GoToSection(SECTION::Home);
+    Log::Info("In the hangar");
     SoundManager::PlayHangarMusic();
     if (!coLoadTex) coLoadTex = StartSequence(LoadTerrainTexture());
 }

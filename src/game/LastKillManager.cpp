@@ -2,6 +2,7 @@
 
 #include "combat/Player.h"
 #include "game/level/LevelManager.h"
+#include "platform/core/TimeHold.h"
 #include "platform/render/Camera.h"
 
 namespace {
@@ -76,7 +77,7 @@ void LastKillManager::Stop(float timeScale) {
 
 void LastKillManager::SetTimeScale(float scale) const {
     // The step shrinks with the scale, so slow motion is as smooth as full speed.
-    Time::Scale = scale;
+    TimeHold::SetPace(scale);
     Time::Step = InitFixedDeltaTime * scale;
 }
 

@@ -3,13 +3,15 @@
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "net/PacketManager.h"
+#include "ui/GUIManager.h"
 
 namespace {
 
-/// Gold spent on fighters and ammunition is the only source of experience.
+/// Gold spent on fighters and ammunition is the only source of experience, and the header shows the gain at once.
 void PayForExperience(GameClient& client, int cost) {
     TakeAmount(client.gold, cost);
     AddAmount(client.xp, CommonDB::GoldToXP(cost));
+    GUIManager::UpdateGUIXP(true);
 }
 
 }  // namespace

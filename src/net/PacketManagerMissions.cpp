@@ -52,7 +52,7 @@ int PacketManager::TotMissileAmount(int missileID, int& additionalAmmo) {
 
 MissionRewards PacketManager::MissionFinished(END_REASON endReason) {
     GameClient& client = *GameManager::Client;
-    const CommonDB::LeagueData& league = CommonDB::Leagues.at(std::max(0, CommonDB::TrophyToLeague(client.score)));
+    const CommonDB::LeagueData& league = CommonDB::LeagueOf(client.score);
 
     MissionRewards rewards;
     rewards.score = MissionManager::MissionScore;

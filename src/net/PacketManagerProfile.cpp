@@ -87,8 +87,9 @@ void OnDeferredChanges(const Reply& reply) {
 
     GameClient& client = *GameManager::Client;
     client.UpdateMongoClient();
-    DeferredChanges::Set(client.MongoClient, values);
-    DeferredChanges::Add(client.MongoClient, increments);
+    if (DeferredChanges::AlreadyApplied(client.MongoClient, values)) return;
+    DeferredChanges::Set(client, values);
+    DeferredChanges::Add(client, increments);
     if (!support.empty()) {
         Settings::SetString("SupportAnswer", support);
         Settings::SetInt("SupportSent", 0);

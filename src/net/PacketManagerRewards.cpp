@@ -43,7 +43,7 @@ bool PacketManager::IsDailyRewardDue() { return GameManager::CurrentTimeRough() 
 int PacketManager::ShopDailyReward() {
     if (!IsDailyRewardDue()) return 0;
     GameClient& client = *GameManager::Client;
-    const int reward = CommonDB::DailyReward(std::max(0, CommonDB::TrophyToLeague(client.score)), client.reward_day);
+    const int reward = CommonDB::DailyReward(CommonDB::TrophyToLeague(client.score), client.reward_day);
     AddAmount(client.gold, reward);
     client.reward_day = (client.reward_day + 1) % GameClient::RewardDays;
     client.reward_finish = Saturated(int64_t{GameManager::CurrentTimeRough()} + CommonDB::DailyRewardInterval);

@@ -5,6 +5,7 @@
 #include "data/Amounts.h"
 #include "data/StoredRecord.h"
 #include "net/TarvikDebug.h"
+#include "platform/core/Log.h"
 #include "platform/core/Text.h"
 
 namespace {
@@ -65,7 +66,14 @@ Value TarvikAnalytics::GetTag(std::string_view tag, const Value& defaultValue) {
 int TarvikAnalytics::GetTag(std::string_view tag, int defaultValue) {
     const Value value = GetTag(tag, Value(defaultValue));
     TarvikDebug::Log(Format("GetTag: {0}={1}", tag, ValueMap::TextOf(value)));
-    return Number(ParseInt, tag, value);
+    if (const auto number = ParseInt(ValueMap::TextOf(value))) return *number;
+    // The game keeps whole numbers under every tag it reads this way, so anything else there came from damage or a
+    // hand edit. Only that value goes: the same record holds the finished tutorial and the privacy answer, which
+    // nobody should be asked for again because of one odd tag. The next change stores the record without it.
+    Log::Error(
+        Format("Tag {0} holds \"{1}\", which is not a whole number; it is dropped", tag, ValueMap::TextOf(value)));
+    AnalyticsDic.Erase(tag);
+    return defaultValue;
 }
 
 void TarvikAnalytics::AddTag(std::string_view tag, const Value& amount) {

@@ -17,7 +17,7 @@ public:
     /// A truth value is stored as 1 or 0.
     static void SetTag(std::string_view tag, const ValueMap::Value& value);
     static ValueMap::Value GetTag(std::string_view tag, const ValueMap::Value& defaultValue);
-    /// Throws when the stored value is not an integer.
+    /// A stored value that is not an integer is dropped, and gives the default.
     static int GetTag(std::string_view tag, int defaultValue);
     /// Adds an int or a float. A failure is logged and leaves the tag as it was.
     static void AddTag(std::string_view tag, const ValueMap::Value& amount);

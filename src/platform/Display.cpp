@@ -1,8 +1,11 @@
 #include "platform/Display.h"
 
 #include <SDL.h>
+#include <fcntl.h>
 #include <malloc.h>
+#include <unistd.h>
 
+#include <cstdlib>
 #include <stdexcept>
 
 #include "platform/core/Screen.h"
@@ -103,4 +106,19 @@ glm::ivec2 ParseWindowSize(const std::string& text) {
         throw std::invalid_argument(
             Format("--size takes WxH, from {0}x{1} to {2}x{2}", SmallestWidth, SmallestHeight, LargestSide));
     return size;
+}
+
+void ShowStartFailure(const std::string& title, const std::string& text) {
+    const auto set = [](const char* name) {
+        const char* value = std::getenv(name);
+        return value && *value;
+    };
+    if (!set("DISPLAY") && !set("WAYLAND_DISPLAY")) return;
+    // The box waits for the player in a process of its own, which says nothing on the terminal.
+    if (fork() != 0) return;
+    setsid();
+    const int nowhere = open("/dev/null", O_RDWR);
+    for (int stream : {STDIN_FILENO, STDOUT_FILENO, STDERR_FILENO}) dup2(nowhere, stream);
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    _exit(0);
 }

@@ -41,3 +41,8 @@ private:
 
 /// Reads a size such as "1280x720". Throws for anything else.
 glm::ivec2 ParseWindowSize(const std::string& text);
+
+/// Puts the reason why the game cannot start in a box on the desktop, for a player who started it from an icon and
+/// has no terminal to read. It returns at once and leaves the box up until it is closed, so that nothing that runs the
+/// game waits on it. Without a display nothing appears.
+void ShowStartFailure(const std::string& title, const std::string& text);

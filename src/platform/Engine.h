@@ -9,6 +9,10 @@ public:
     static void Start(const std::filesystem::path& dataFolder);
     /// Destroys every object, writes what is unsaved and closes the services.
     static void Stop();
+    /// Puts the engine back as a new process finds it: no scenes, the clocks at 0, nothing pressed, the first random
+    /// seed, the device's own clock, no mapped hosts and nothing measured or packed yet. Only while stopped, for a
+    /// program that runs the game many times over.
+    static void Reset();
 
     /// One frame, short of drawing it.
     static void Update(double realSeconds);

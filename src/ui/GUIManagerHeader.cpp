@@ -58,7 +58,7 @@ void GUIManager::UpdateGUIXP(bool showEffect) {
 void GUIManager::UpdateGUITrophy(bool) {
     if (!HasHeader()) return;
     const int score = GameManager::Client->score;
-    const auto& league = CommonDB::Leagues.at(std::max(0, CommonDB::TrophyToLeague(score)));
+    const auto& league = CommonDB::LeagueOf(score);
     Me->lblTrophy->Text = Format("{0:N0}", score);
     Me->prgsTrophy->SetValue(BarValue(CommonDB::LeaguePercent(score)));
     Me->icnLeague->SpriteName = Format(GameDic::tr(Dic::rank_icon), league.Category);

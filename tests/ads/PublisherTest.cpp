@@ -6,6 +6,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/input/Input.h"
 #include "platform/widgets/Label.h"
+#include "platform/widgets/TextInput.h"
 
 using Publisher = PublisherRig;
 
@@ -159,6 +160,26 @@ TEST_F(Publisher, AMissingSdkReadsAsOffAndTheGameGoesOn) {
     EXPECT_TRUE(log.Has("发送查询状态id 出错"));
     EXPECT_FALSE(notice.IsActive());
     EXPECT_EQ(Time::Scale, 1);
+}
+
+TEST_F(Publisher, TheDevelopersKeyAnswersOnlyAWaitingHandshakeAndNeverATypist) {
+    sdk.InitAnswer = "";
+    Launch();
+    const auto pressX = [] {
+        InputFeed::Set(Key::X, true);
+        RunFrames(2);
+        InputFeed::Set(Key::X, false);
+        RunFrames(2);
+    };
+    TextInput& callSign = Object::Create("Call sign").Add<TextInput>();
+    callSign.SetFocus(true);
+    pressX();
+    EXPECT_EQ(sdk.Requests("101"), 0) << "typed into a field";
+    callSign.SetFocus(false);
+    pressX();
+    EXPECT_EQ(sdk.Requests("101"), 1);
+    pressX();
+    EXPECT_EQ(sdk.Requests("101"), 1) << "after the handshake";
 }
 
 TEST_F(Publisher, ValuesArePaddedToTwo) {

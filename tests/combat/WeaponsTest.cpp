@@ -9,6 +9,7 @@
 #include "combat/TurretBullet.h"
 #include "data/CommonDB.h"
 #include "data/WeaponSlots.h"
+#include "game/Layers.h"
 #include "support/Frames.h"
 #include "support/Mission.h"
 
@@ -148,6 +149,21 @@ TEST_F(Weapons, AMissileLosesAGoalBehindItAndEndsAtTheGround) {
     RunSeconds(missile->Lifetime - 2);
     EXPECT_EQ(missile, nullptr);
     EXPECT_EQ(Lost(enemy), 0);
+}
+
+TEST_F(Weapons, AMissileBuildsOneModelThatIgnitionMovesIntoTheWorld) {
+    const Handle<AbstractMissile> missile = weapons->PrimMissile.Clone({0, 200, 0});
+    missile->FireMissile(*player, nullptr, 5);
+    RunSeconds(missile->OnlineDuration + 0.1);
+    ASSERT_TRUE(missile->IsOnline);
+    int models = 0;
+    for (const Object* child : missile->GetObject().Children())
+        if (child->Name == "Missile5") {
+            ++models;
+            EXPECT_TRUE(child->IsActive());
+            EXPECT_EQ(child->Layer, Layers::World);
+        }
+    EXPECT_EQ(models, 1);
 }
 
 TEST_F(Weapons, AMissileOutlivesItsShooterAndItsGoal) {

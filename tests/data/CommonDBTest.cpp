@@ -106,6 +106,13 @@ TEST_F(Database, LeaguesAndTheirRewards) {
     EXPECT_EQ(CommonDB::LeaguePercent(5000), 24.5f);
     for (auto [day, reward] : {std::pair{0, 5}, {1, 8}, {3, 12}})
         EXPECT_EQ(CommonDB::DailyReward(0, day), reward) << day;
+
+    // Every count names a league, also below the first one's minimum.
+    LoadWith("Leagues", "0, A, 0, 50, 5\n1, B, 1, 100, 6");
+    for (auto [trophies, name] : {std::pair{-5, "A"}, {10, "A"}, {99, "A"}, {100, "B"}, {1'000'000, "B"}}) {
+        EXPECT_EQ(CommonDB::TrophyToLeague(trophies), name == std::string("A") ? 0 : 1) << trophies;
+        EXPECT_EQ(CommonDB::LeagueOf(trophies).Name, name) << trophies;
+    }
 }
 
 TEST_F(Database, AWheelServesTheLeaguesUpToItsOwn) {

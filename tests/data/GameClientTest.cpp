@@ -104,6 +104,20 @@ TEST_F(Profile, UnreadableValuesTakeTheirDefaults) {
     EXPECT_EQ(client.missiles_data[1].Serialize(), "A7,U0");
 }
 
+TEST_F(Profile, WhatANewPilotOwnsComesBackEmptyOnceItIsGone) {
+    GameClient client =
+        Loaded(R"({"fighters_data":"L0;L2;","missiles_data":"A0,U0;;;;;A0,U0;;;;;A0,U1;;;;;A0,U0;A7,U0;"})");
+    client.SaveToPrefs();
+    client = GameClient();
+    client.LoadFromPrefs();
+    EXPECT_THAT((std::array{client.fighters_data[0].Level, client.fighters_data[1].Level}), ElementsAre(0, 2));
+    for (int weapon : {0, 5, 10, 15, 16})
+        EXPECT_EQ(client.missiles_data[weapon].Serialize(), weapon == 10   ? "A0,U1"
+                                                            : weapon == 16 ? "A7,U0"
+                                                                           : "")
+            << weapon;
+}
+
 TEST_F(Profile, IndexesOutsideTheirTablesTakeTheirDefaults) {
     const GameClient client = Loaded(R"({"fighter_id":20,"missile_slot_1":5,"missile_slot_2":-1,"missile_slot_3":100,
         "reward_day":5,"avatar_no":-3})");
@@ -184,4 +198,18 @@ TEST(InviteCode, DecodesToItsNumberAndCatchesEverySingleSlip) {
     EXPECT_EQ(GameClient::ClientNoToInvID(0), "ct7lxg2") << "codes in players' hands must stay valid";
     EXPECT_EQ(GameClient::ClientNoToInvID(-1), "-");
     for (const char* code : {"", "ct7lxg", "ct7lxg2r"}) EXPECT_EQ(GameClient::InvID2ClientNo(code), -1) << code;
+}
+
+TEST(InviteCode, RefusesEveryCharacterOutsideItsAlphabet) {
+    EXPECT_EQ(GameClient::InvID2ClientNo("8a436b0"), 4711);
+    for (int number : {0, 4711, INT32_MAX}) {
+        const std::string code = GameClient::ClientNoToInvID(number);
+        for (size_t at = 0; at < code.size(); ++at)
+            for (int byte = 1; byte < 256; ++byte) {
+                if (std::isalnum(byte)) continue;
+                std::string slipped = code;
+                slipped[at] = static_cast<char>(byte);
+                ASSERT_EQ(GameClient::InvID2ClientNo(slipped), -1) << slipped;
+            }
+    }
 }

@@ -2,12 +2,15 @@
 
 #include <algorithm>
 
+#include "data/GameDic.h"
 #include "drive/Driver.h"
 #include "drive/Fingers.h"
 #include "drive/Verbs.h"
 #include "platform/core/Text.h"
 #include "platform/core/World.h"
+#include "platform/render/Overlay.h"
 #include "platform/widgets/Button.h"
+#include "platform/widgets/Canvas.h"
 #include "platform/widgets/Font.h"
 #include "platform/widgets/Label.h"
 
@@ -51,6 +54,45 @@ T* Shown(const std::string& path) {
     return nullptr;
 }
 
+/// Which side of its box every line of a label's letters stands against, as they are drawn on the screen: "start"
+/// is where reading begins, on the right in a right-to-left language.
+std::string InkSide(Label& label) {
+    const TextLayout& layout = label.Arranged();
+    Overlay painted;
+    Canvas::PaintOne(label, painted);
+    if (layout.Lines.empty() || painted.Vertices.empty()) return "none";
+
+    // Each triangle belongs to the line whose band, in the label's own space, holds its middle.
+    const Rect box = label.LocalRect(), onScreen = label.ScreenRect();
+    const float pitch = layout.FontSize * label.LineSpacing;
+    const float top = box.Max.y - (box.Size().y - layout.Size.y) * 0.5f * static_cast<float>(label.VerticalAlignment);
+    std::vector<Rect> ink(layout.Lines.size(), Rect{Vec2(INFINITY), Vec2(-INFINITY)});
+    for (size_t first = 0; first + 2 < painted.Vertices.size(); first += 3) {
+        Vec2 middle{0};
+        Rect triangle{Vec2(INFINITY), Vec2(-INFINITY)};
+        for (size_t corner = first; corner < first + 3; ++corner) {
+            const Vec2 point = painted.Vertices[corner].Position;
+            middle += point / 3.0f;
+            triangle = triangle.Union({point, point});
+        }
+        const float below = (top - label.ToLocal(middle).y) / pitch;
+        const size_t line = std::min(layout.Lines.size() - 1, static_cast<size_t>(std::max(0.0f, below)));
+        ink[line] = ink[line].Union(triangle);
+    }
+
+    // Within half a letter of an edge: the bearings and the outline keep the ink a little way off it.
+    const float near = 0.5f * layout.FontSize * onScreen.Size().x / box.Size().x;
+    bool left = true, right = true;
+    for (const Rect& line : ink) {
+        if (line.Min.x > line.Max.x) continue;
+        left = left && line.Min.x - onScreen.Min.x < near;
+        right = right && onScreen.Max.x - line.Max.x < near;
+    }
+    const bool rightToLeft = GameDic::Lang && GameDic::Lang->LangAlign == GameLang::Alignment::RightToLeft;
+    const bool start = rightToLeft ? right : left, end = rightToLeft ? left : right;
+    return start && end ? "both" : start ? "start" : end ? "end" : "neither";
+}
+
 const Verb pictureVerb("picture NAME: saves it, and fails on a text that is clipped, untranslated or lacks a glyph",
                        [](const Args& args) {
                            Driver::SavePicture(args.Text(0));
@@ -76,6 +118,14 @@ const Probe labelProbe("label WIDGET: the text of the first label on or below it
     const Label* label = Shown<Label>(args.Text(0));
     return label ? label->Text : "(not visible)";
 });
+
+const Probe inkProbe(
+    "ink LABEL: the side that all its lines of letters stand against: start (where reading begins), "
+    "end, both or neither",
+    [](const Args& args) {
+        Label* label = Shown<Label>(args.Text(0));
+        return label ? InkSide(*label) : "(not visible)";
+    });
 
 const Probe spriteProbe("sprite WIDGET: the name of the first sprite on or below it", [](const Args& args) {
     const Sprite* sprite = Shown<Sprite>(args.Text(0));

@@ -1,4 +1,6 @@
+#include "data/Cipher.h"
 #include "data/CommonDB.h"
+#include "data/Configuration.h"
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "game/Loading.h"
@@ -79,6 +81,15 @@ TEST(Startup, ADamagedProfileIsSetAsideWithItsIdentity) {
     EXPECT_EQ(TarvikAnalytics::GetTag("sessions", 0), 1);
 }
 
+TEST(Startup, AStoredTagOfTheWrongKindNeverStopsIt) {
+    Settings::SetString("TarvikAnalytics", Cipher::Encrypt(R"({"sessions":4,"tut_finished":"abc","gdpr_consent":1})",
+                                                           Configuration::Text("cipherPassword")));
+    RunUntilProfileLoaded();
+    ASSERT_TRUE(RunUntil([] { return GUIManager::IsCurrent(SECTION::LoadScene); }));
+    EXPECT_EQ(TarvikAnalytics::GetTag("sessions", 0), 5);
+    EXPECT_EQ(TarvikAnalytics::GetTag("gdpr_consent", -1), 1);
+}
+
 TEST(Startup, OnlyAWholeAnswerGivesANewClientItsIdentity) {
     RunUntilProfileLoaded();
     for (const char* reply :
@@ -91,11 +102,14 @@ TEST(Startup, OnlyAWholeAnswerGivesANewClientItsIdentity) {
 }
 
 struct Greeting {
+    const char* Name;
     int EarlierSessions;
     const char *Campaign, *Redeemed;
     int RewardIn;
     bool Gift, Reward;
 };
+
+void PrintTo(const Greeting& greeting, std::ostream* out) { *out << greeting.Name; }
 
 struct FirstArrival : testing::TestWithParam<Greeting> {};
 
@@ -114,11 +128,11 @@ TEST_P(FirstArrival, AnnouncesWhatIsWaiting) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Startup, FirstArrival,
-                         testing::Values(Greeting{0, "TakeOff", "", 0, false, true},
-                                         Greeting{1, "TakeOff", "older", 60, true, false},
-                                         Greeting{1, "TakeOff", "takeoff", 60, false, false},
-                                         Greeting{1, "none", "", 60, false, false}),
-                         [](const auto& info) { return std::to_string(info.index); });
+                         testing::Values(Greeting{"FirstStartWithARewardDue", 0, "TakeOff", "", 0, false, true},
+                                         Greeting{"ReturnDuringANewCampaign", 1, "TakeOff", "older", 60, true, false},
+                                         Greeting{"ReturnAfterRedeemingIt", 1, "TakeOff", "takeoff", 60, false, false},
+                                         Greeting{"ReturnWithoutACampaign", 1, "none", "", 60, false, false}),
+                         [](const auto& info) { return std::string(info.param.Name); });
 
 TEST(Startup, AReturnAnnouncesAChangedLeagueAndCountsDownToTheRating) {
     RunUntilProfileLoaded();

@@ -4,7 +4,10 @@
 
 #include <atomic>
 
+#include "data/AppStore.h"
+#include "data/Cipher.h"
 #include "data/CommonDB.h"
+#include "data/Configuration.h"
 #include "data/GameClient.h"
 #include "data/GameDic.h"
 #include "game/GameManager.h"
@@ -13,6 +16,7 @@
 #include "platform/Engine.h"
 #include "platform/core/Text.h"
 #include "platform/services/Files.h"
+#include "platform/services/Settings.h"
 #include "support/FakeServer.h"
 #include "support/Fetch.h"
 #include "support/Frames.h"
@@ -115,6 +119,31 @@ TEST_F(Accounts, ARestoreSwapsThemAndLosesNeither) {
 
     Restore(ownCode);
     EXPECT_EQ(client.MongoClient.ToJson(), ownProfile);
+}
+
+TEST_F(Accounts, ADamagedIdAloneMakesANewClientAndTheOldOneCanComeBack) {
+    // An account that this device had before its id was damaged.
+    const AppStore store = AppStore::Configured();
+    std::tie(ServerManager::IPAddress, ServerManager::ProjectName, ServerManager::PortNo) =
+        std::tie(store.IpAddress, store.ProjectName, store.PortNo);
+    const ValueMap old = Ask("client", R"({"name": "Old", "gold": 9})");
+    const std::string oldCode = old.Text("client_un", "");
+    ASSERT_NE(oldCode, "");
+    Settings::SetString("ClientId", "damaged");
+    Settings::SetString("ClientUN", Cipher::Encrypt(oldCode, Configuration::Text("cipherPassword")));
+    Settings::SetInt("ClientNo", old.Int("client_no", -1));
+    Boot();
+    Finish();
+    EXPECT_THAT(GameClient::MainId(),
+                testing::Not(testing::AnyOf(Configuration::Text("clientId"), old.Text("client_id", ""))));
+    EXPECT_NE(GameClient::MainUsername(), "-");
+    EXPECT_NE(GameClient::MainUsername(), oldCode);
+    EXPECT_EQ(Settings::GetString("ClientId-Damaged"), "damaged");
+    EXPECT_EQ(GameClient::EarlierUsername(), oldCode);
+
+    Restore(oldCode);
+    EXPECT_EQ(GameManager::Client->name, "Old");
+    EXPECT_EQ(GameClient::EarlierUsername(), "") << "the account is back";
 }
 
 TEST_F(Accounts, ABadRestoreReplyChangesNothingAndNoLogHoldsAPassword) {

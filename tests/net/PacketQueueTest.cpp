@@ -1,5 +1,6 @@
 #include <gmock/gmock.h>
 
+#include <chrono>
 #include <future>
 #include <thread>
 
@@ -11,12 +12,15 @@
 #include "net/ServerManager.h"
 #include "platform/Engine.h"
 #include "platform/core/Text.h"
+#include "platform/services/Json.h"
 #include "platform/services/Settings.h"
 #include "platform/services/WallClock.h"
 #include "support/FakeServer.h"
 #include "support/Frames.h"
 #include "support/GameData.h"
 #include "support/LogCapture.h"
+#include "support/ServerProcess.h"
+#include "support/TempFolder.h"
 
 using testing::ElementsAre;
 using testing::HasSubstr;
@@ -133,6 +137,35 @@ TEST_F(Requests, NoneToAPushDisownsOnlyTheIdThatItWasSentTo) {
     EXPECT_EQ(server->Requests().at(0).Body, GameManager::Client->MongoClient.ToJson());
 }
 
+TEST_F(Requests, APushTheServerRefusesFailsAtOnceAndTheNextPushCarriesTheChange) {
+    const TempFolder data;
+    const ServerProcess real(data.Path());
+    ServerManager::RouteTo(real.Address());
+    PacketManager::ClientNew(Keep());
+    Finish();
+    GameClient::SetMainId(ParseJson(replies.at(0).value()).value().at("client_id"));
+
+    GameManager::Client->gold = 1234;
+    GameManager::Client->name = std::string(100'000, 'n');  // more than the server reads of a request
+    const auto sent = std::chrono::steady_clock::now();
+    PacketManager::ClientUpdate(Keep(), {"name", "gold"});
+    Finish();
+    EXPECT_LT(std::chrono::steady_clock::now() - sent, std::chrono::seconds(3)) << "not the game's own time-out";
+    EXPECT_EQ(replies.at(1), std::nullopt);
+    EXPECT_TRUE(Settings::Has("ClientId"));
+    GameClient stored;
+    stored.LoadFromPrefs();
+    EXPECT_EQ(stored.gold, 1234);
+
+    GameManager::Client->name = "Ada";
+    PacketManager::ClientUpdate(Keep());
+    Finish();
+    EXPECT_EQ(replies.at(2), "ok");
+    PacketManager::AddPacket(Packet::Get(PacketType::Offline, "client_id/" + GameClient::MainId(), Keep()));
+    Finish();
+    EXPECT_THAT(replies.at(3).value(), HasSubstr(R"("gold":1234)"));
+}
+
 TEST_F(Requests, DeferredChangesAreSetThenAddedThenPushed) {
     for (const char* nothing : {"none", "<html>", "[]", R"({"later_set": "", "later_add": null})"}) {
         AnswerAll(nothing);
@@ -152,6 +185,26 @@ TEST_F(Requests, DeferredChangesAreSetThenAddedThenPushed) {
     EXPECT_EQ(Settings::GetInt("SupportSent", -1), 0);
 }
 
+TEST_F(Requests, DeferredChangesThatCameBeforeAreNotAppliedAgain) {
+    GameClient& client = *GameManager::Client;
+    const int gold = client.gold;
+    const auto changes = [](int mark) {
+        return R"({"later_add": "{\"gold\": \"int$5\"}", "later_set": "{\"client_old_id\": \"int$)" +
+               std::to_string(mark) + R"(\"}"})";
+    };
+    AnswerAll(changes(7));
+    PacketManager::ClientLaterUpdate();
+    PacketManager::ClientLaterUpdate();
+    Finish();
+    EXPECT_EQ(client.gold, gold + 5);
+    EXPECT_EQ(client.client_old_id, 7);
+
+    AnswerAll(changes(8));
+    PacketManager::ClientLaterUpdate();
+    Finish();
+    EXPECT_EQ(client.gold, gold + 10);
+}
+
 TEST(DeferredChanges, SkipWhatTheKeyCannotHold) {
     const std::pair<const char*, int> cases[] = {{"\\\"int$-30\\\"", 70},
                                                  {"int$2147483647", INT32_MAX},
@@ -161,12 +214,31 @@ TEST(DeferredChanges, SkipWhatTheKeyCannotHold) {
                                                  {"int$x", 100},
                                                  {"int", 100},
                                                  {"long$5", 100}};
+    LoadGameData();
     for (const auto& [entry, gold] : cases) {
-        ValueMap mirror = ValueMap::FromJson(R"({"gold": 100})");
-        DeferredChanges::Add(mirror, std::string(R"({"other": "int$1", "gold": ")") + entry + "\"}");
-        EXPECT_EQ(mirror.Int("gold", -1), gold) << entry;
-        EXPECT_EQ(mirror.size(), 1u);
+        GameClient client;
+        client.gold = 100;
+        client.UpdateMongoClient();
+        DeferredChanges::Add(client, std::string(R"({"other": "int$1", "gold": ")") + entry + "\"}");
+        EXPECT_EQ(client.MongoClient.Int("gold", -1), gold) << entry;
+        EXPECT_FALSE(client.MongoClient.Has("other"));
     }
+}
+
+TEST_F(Requests, DeferredChangesThatTheProfileCannotHoldLeaveThePlayersOwnValue) {
+    GameClient& client = *GameManager::Client;
+    client.fighter_id = 3;
+    client.reward_day = 2;
+    client.avatar_no = 4;
+    client.missile_slot_2 = 6;
+    AnswerAll(
+        R"({"later_set": "{\"fighter_id\": \"int$999\", \"reward_day\": \"int$9\", \"avatar_no\": \"int$-3\", )"
+        R"(\"missile_slot_2\": \"int$2\", \"missile_slot_3\": \"int$12\"}", "later_add": "{\"fighter_id\": \"int$4\"}"})");
+    PacketManager::ClientLaterUpdate();
+    Finish();
+    EXPECT_THAT((std::array{client.fighter_id, client.reward_day, client.avatar_no, client.missile_slot_2,
+                            client.missile_slot_3}),
+                ElementsAre(7, 2, 4, 6, 12));
 }
 
 TEST_F(Requests, OtherPlayersComeAsListsOrNotAtAll) {

@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include "data/Cipher.h"
 #include "net/TarvikAnalytics.h"
 #include "net/TarvikDebug.h"
 #include "platform/services/Settings.h"
@@ -32,7 +33,21 @@ TEST_F(Tags, AreSavedAtOnceAndReplaceThoseInMemory) {
     EXPECT_EQ(TarvikAnalytics::AnalyticsDic.ToJson(),
               R"({"sessions":5,"flag":1,"real":1.5,"full":2147483647,"text":"word"})");
     EXPECT_EQ(TarvikAnalytics::GetTag("flag", 0), 1);
-    EXPECT_THROW(TarvikAnalytics::GetTag("real", 0), std::invalid_argument);
+}
+
+TEST_F(Tags, AStoredValueThatIsNoWholeNumberIsDroppedAlone) {
+    Settings::SetString("TarvikAnalytics", Cipher::Encrypt(R"({"tut_finished":"abc","sessions":4,"CamView":true,)"
+                                                           R"("gdpr_consent":"1","real":1.5})"));
+    TarvikAnalytics::InitializeOrStartFresh();
+    EXPECT_FALSE(Settings::Has("TarvikAnalytics-Damaged"));
+    EXPECT_EQ(TarvikAnalytics::GetTag("tut_finished", 0), 0);
+    EXPECT_EQ(TarvikAnalytics::GetTag("CamView", 2), 2);
+    EXPECT_EQ(TarvikAnalytics::GetTag("real", 0), 0);
+    EXPECT_EQ(TarvikAnalytics::GetTag("gdpr_consent", -1), 1);
+    TarvikAnalytics::AddTag("sessions", 1);
+    TarvikAnalytics::Initialize();
+    EXPECT_EQ(TarvikAnalytics::AnalyticsDic.ToJson(), R"({"sessions":5,"gdpr_consent":"1"})");
+    TarvikAnalytics::AnalyticsDic = {};
 }
 
 TEST_F(Tags, DamagedOnesAreSetAside) {

@@ -47,3 +47,31 @@ TEST(Devices, AClickInALargeWindowLandsOnTheRenderedPixel) {
     ASSERT_EQ(Input::Touches().size(), 1u);
     EXPECT_LT(Length(Input::Touches()[0].Position - Vec2(100, 700)), 0.5f);
 }
+
+TEST(Devices, AClickInATallWindowLandsOnTheLetterboxedPicture) {
+    Devices devices;
+    InputFeed::ReleaseAll();
+    Pump(devices);
+    Screen::SetDeviceSize({720, 1280});
+    Screen::LimitHeight(720);
+    // The landscape picture of 720 by 540 stands in the middle, between bars of 370 pixels.
+    EXPECT_EQ(Screen::Size(), Vec2(720, 540));
+    const struct {
+        int X, Y;
+        Vec2 Point;
+    } clicks[] = {{360, 640, {360, 270}}, {10, 372, {10, 538}}, {700, 900, {700, 10}}, {360, 100, {360, 810}}};
+    for (const auto& click : clicks) {
+        SDL_Event down{.button = {.type = SDL_MOUSEBUTTONDOWN, .button = SDL_BUTTON_LEFT, .x = click.X, .y = click.Y}};
+        SDL_Event up{.button = {.type = SDL_MOUSEBUTTONUP, .button = SDL_BUTTON_LEFT, .x = click.X, .y = click.Y}};
+        SDL_PushEvent(&down);
+        Pump(devices, {720, 1280});
+        ASSERT_EQ(Input::Touches().size(), 1u);
+        EXPECT_LT(Length(Input::Touches()[0].Position - click.Point), 1)
+            << click.X << ", " << click.Y << " landed at " << Input::Touches()[0].Position.x << ", "
+            << Input::Touches()[0].Position.y;
+        SDL_PushEvent(&up);
+        Pump(devices, {720, 1280});
+    }
+    Screen::LimitHeight(0);
+    Screen::SetDeviceSize({1280, 720});
+}

@@ -4,7 +4,9 @@
 #include "platform/core/Animator.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Template.h"
+#include "platform/core/TimeHold.h"
 #include "platform/core/TriggerVolume.h"
+#include "platform/core/World.h"
 #include "support/Frames.h"
 #include "support/LogCapture.h"
 
@@ -40,9 +42,14 @@ Sequence Count(int& counter, Wait wait) {
     }
 }
 
+/// What the objects of an earlier test wrote as they were destroyed is not this test's.
+struct ObjectModel : testing::Test {
+    ObjectModel() { trace.clear(); }
+};
+
 }  // namespace
 
-TEST(ObjectModel, AComponentIsToldOfItsLifeInOrder) {
+TEST_F(ObjectModel, AComponentIsToldOfItsLifeInOrder) {
     Object& parent = Object::Create("Parent");
     parent.SetActive(false);
     const Handle<Witness> witness = parent.AddChild("Child").Add<Witness>();
@@ -66,7 +73,7 @@ TEST(ObjectModel, AComponentIsToldOfItsLifeInOrder) {
     EXPECT_THROW(witness->SetEnabled(false), std::logic_error);
 }
 
-TEST(ObjectModel, ABuildWakesItsObjectsAfterwardsAndAnEarlyOneCanKeepALaterOneAsleep) {
+TEST_F(ObjectModel, ABuildWakesItsObjectsAfterwardsAndAnEarlyOneCanKeepALaterOneAsleep) {
     World::Build([] {
         auto& first = Object::Create("First").Add<Witness>();
         Object& second = Object::Create("Second");
@@ -86,7 +93,7 @@ TEST(ObjectModel, ABuildWakesItsObjectsAfterwardsAndAnEarlyOneCanKeepALaterOneAs
     EXPECT_EQ(wokeAt, Vec3(1, 2, 3));
 }
 
-TEST(ObjectModel, WaitsFollowTheirOwnClocks) {
+TEST_F(ObjectModel, WaitsFollowTheirOwnClocks) {
     auto& owner = Object::Create("Owner").Add<Component>();
     int game = 0, real = 0, frames = 0, steps = 0;
     owner.StartSequence(Count(game, Seconds(0.5f)));
@@ -105,7 +112,35 @@ TEST(ObjectModel, WaitsFollowTheirOwnClocks) {
     EXPECT_EQ(steps, 51 + 16);
 }
 
-TEST(ObjectModel, SwitchingOffEndsSequencesButNotDelayedCalls) {
+TEST(TimeHold, TheGameRunsAgainOnlyWhenTheLastHoldLetsGoAndThenAtThePaceAskedMeanwhile) {
+    TimeHold menu, ad;
+    for (const bool menuFirst : {true, false}) {
+        SCOPED_TRACE(menuFirst ? "the menu lets go first" : "the ad lets go first");
+        menu.Take();
+        ad.Take();
+        ad.Take();
+        (menuFirst ? menu : ad).Release();
+        EXPECT_EQ(Time::Scale, 0);
+        TimeHold::SetPace(3);
+        EXPECT_EQ(Time::Scale, 0) << "a change of pace is no release";
+        (menuFirst ? ad : menu).Release();
+        EXPECT_EQ(Time::Scale, 3);
+        TimeHold::SetPace(1);
+    }
+    menu.Release();
+    EXPECT_EQ(Time::Scale, 1);
+    {
+        TimeHold gone;
+        gone.Take();
+    }
+    EXPECT_FALSE(TimeHold::AnyTaken()) << "a hold ends with its owner";
+    menu.Take();
+    World::Clear();
+    EXPECT_FALSE(menu.Taken());
+    EXPECT_EQ(Time::Scale, 1);
+}
+
+TEST_F(ObjectModel, SwitchingOffEndsSequencesButNotDelayedCalls) {
     auto& owner = Object::Create("Owner").Add<Component>();
     int ticks = 0, calls = 0;
     const SequenceHandle sequence = owner.StartSequence(Count(ticks, NextFrame()));
@@ -121,7 +156,7 @@ TEST(ObjectModel, SwitchingOffEndsSequencesButNotDelayedCalls) {
     EXPECT_EQ(calls, 1);
 }
 
-TEST(ObjectModel, AnExceptionEndsOnlyTheCallThatThrew) {
+TEST_F(ObjectModel, AnExceptionEndsOnlyTheCallThatThrew) {
     struct Thrower : Component {
         Sequence Inner() {
             trace += "inner ";
@@ -145,7 +180,7 @@ TEST(ObjectModel, AnExceptionEndsOnlyTheCallThatThrew) {
     EXPECT_EQ(Log::TakeFaults(), 1);
 }
 
-TEST(ObjectModel, ThePictureMovesEvenlyBetweenSteps) {
+TEST_F(ObjectModel, ThePictureMovesEvenlyBetweenSteps) {
     auto& mover = Object::Create("Mover").Add<Witness>();
     Transform& rider = mover.GetObject().AddChild("Rider").GetTransform();
     mover.Stepping = [&] { mover.GetTransform().Move({0, 0, 60 * Time::Delta()}); };
@@ -157,7 +192,7 @@ TEST(ObjectModel, ThePictureMovesEvenlyBetweenSteps) {
     }
 }
 
-TEST(ObjectModel, ASceneLoadKeepsOnlyWhatAsksToStay) {
+TEST_F(ObjectModel, ASceneLoadKeepsOnlyWhatAsksToStay) {
     const Handle<Object> kept = Object::Create("Kept"), lost = Object::Create("Lost");
     kept->KeepAcrossScenes();
     lost->SetTag("Flag");

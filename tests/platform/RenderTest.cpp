@@ -106,6 +106,25 @@ TEST(Renderer, TheSeaLeftOutUnderLandLeavesNoHole) {
     Screen::Quality = 1;
 }
 
+TEST(Renderer, ATallWindowShowsTheLandscapePictureAcrossItsWidthBetweenBlackBars) {
+    for (const int quality : {0, 2}) {
+        Screen::Quality = quality;
+        Display display({.Size = {360, 640}, .Offscreen = true});
+        auto& camera = Object::Create("Camera").Add<Camera>();
+        camera.Clear = Camera::ClearMode::Colour;
+        camera.Background = Color(0, 1, 0, 1);
+        display.Draw();
+        const Image picture = display.GetRenderer().Capture();
+        const auto greenAt = [&](int row) { return static_cast<int>(picture.At(180, row)[1]); };
+        // The picture is 360 by 270, from row 185 to row 455 counted from the top.
+        for (const int row : {10, 180, 460, 630}) EXPECT_LT(greenAt(row), 10) << "row " << row << " at " << quality;
+        for (const int row : {190, 320, 450}) EXPECT_GT(greenAt(row), 245) << "row " << row << " at " << quality;
+        camera.GetObject().Destroy();
+        RunFrames();
+    }
+    Screen::Quality = 1;
+}
+
 TEST(Trail, FadesWhereItPassesTheCameraWideOnTheScreen) {
     Display display({.Size = {320, 240}, .Offscreen = true});
     auto& camera = Object::Create("Camera").Add<Camera>();

@@ -108,7 +108,7 @@ TEST(Settings, AreWholeAfterAKillInTheMiddleOfWriting) {
 
 TEST(Settings, ThatAreDamagedAreSetAsideForThePreviousOnes) {
     int copies = 0;
-    for (const std::string damage : {"", "{\"gold\": 2", "[2]", "{\"gold\": 2.5}"}) {
+    for (const std::string damage : {"", "{\"gold\": 2", "[2]"}) {
         LogCapture log;
         StoreGold(1);
         Files::Flush();
@@ -119,6 +119,24 @@ TEST(Settings, ThatAreDamagedAreSetAsideForThePreviousOnes) {
         EXPECT_EQ(Files::Read("settings.json.damaged-" + std::to_string(++copies)), damage);
         EXPECT_TRUE(log.Has("unreadable"));
     }
+}
+
+TEST(Settings, KeepEveryValueThatReadsAndACopyOfAFileWithOthers) {
+    const std::string odd =
+        R"({"ClientData": "profile", "gold": 2, "later": 4444444444444, "volume": 0.5, "on": true})";
+    StoreGold(1);
+    Files::Flush();
+    LogCapture log;
+    Restart([&] { std::ofstream(Files::Path(Settings::FileName)) << odd; });
+    EXPECT_EQ(Settings::GetString("ClientData"), "profile");
+    EXPECT_EQ(Settings::GetInt("gold"), 2);
+    EXPECT_FALSE(Settings::Has("later") || Settings::Has("volume") || Settings::Has("on"));
+    EXPECT_TRUE(log.Has("under later, volume, on"));
+    EXPECT_EQ(Files::Read("settings.json.damaged-1"), odd);
+
+    Restart();
+    EXPECT_EQ(Settings::GetString("ClientData"), "profile");
+    EXPECT_FALSE(Files::Exists("settings.json.damaged-2")) << "the values that read were stored again";
 }
 
 TEST(Files, AFullDiskLeavesTheOldFilesWholeAndTheWritesWaitForRoom) {

@@ -54,6 +54,11 @@ TEST_F(Widgets, AnchorsFollowTheShapeOfTheScreen) {
     Screen::LimitHeight(720);
     EXPECT_EQ(corner.ScreenRect(), (Rect{{1560, 650}, {1660, 700}}));
     Screen::LimitHeight(0);
+    // A tall window keeps the layout landscape, across its width.
+    Screen::SetDeviceSize({720, 1280});
+    EXPECT_EQ(Canvas::Area().Size(), Vec2(1280, 960));
+    EXPECT_EQ(corner.ScreenRect(), (Rect{{652.5f, 500.625f}, {708.75f, 528.75f}}));
+    Screen::SetDeviceSize({1280, 720});
 }
 
 TEST_F(Widgets, FingersAndKeysReachOnlyWhatIsUncovered) {

@@ -1,8 +1,14 @@
+#include <arpa/inet.h>
 #include <gmock/gmock.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <sstream>
+#include <thread>
 
+#include "Database.h"
 #include "data/AppStore.h"
 #include "data/Cipher.h"
 #include "data/CommonDB.h"
@@ -24,6 +30,27 @@ namespace {
 struct Account {
     std::string Id, Code, Number;
 };
+
+/// One push on a connection of its own, from any thread: the answer's body, or nothing when the exchange failed.
+std::optional<std::string> PushGold(int port, const std::string& id, int gold) {
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in address{.sin_family = AF_INET, .sin_port = htons(static_cast<uint16_t>(port)), .sin_addr = {}};
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const std::string body = Format(R"({"gold": {0}})", gold);
+    const std::string request = Format(
+        "PUT /api/Contrail/client_id/{0}?p=1 HTTP/1.1\r\nHost: x\r\nConnection: close\r\n"
+        "Content-Length: {1}\r\n\r\n{2}",
+        id, body.size(), body);
+    std::string answer;
+    if (connect(socket, reinterpret_cast<const sockaddr*>(&address), sizeof address) == 0 &&
+        send(socket, request.data(), request.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(request.size())) {
+        char buffer[4096];
+        for (ssize_t got; (got = recv(socket, buffer, sizeof buffer, 0)) > 0;) answer.append(buffer, got);
+    }
+    close(socket);
+    if (!answer.starts_with("HTTP/1.1 200")) return std::nullopt;
+    return answer.substr(answer.find("\r\n\r\n") + 4);
+}
 
 /// Speaks to a real server without the game's request layer.
 class Server : public testing::Test {
@@ -86,6 +113,39 @@ TEST_F(Server, KeepsEveryAcknowledgedWriteThroughAKill) {
     }
 }
 
+TEST_F(Server, KeepsEveryAcknowledgedWriteThroughKillsUnderLoad) {
+    std::vector<Account> pilots;
+    for (int pilot = 0; pilot < 8; ++pilot) pilots.push_back(Create("{}"));
+    for (int round = 1; round <= 3; ++round) {
+        std::vector<int> acknowledged(pilots.size(), 0);
+        std::atomic<bool> killed = false;
+        std::vector<std::thread> writers;
+        for (size_t pilot = 0; pilot < pilots.size(); ++pilot) {
+            writers.emplace_back([&, pilot] {
+                for (int gold = round * 1'000'000; !killed; ++gold) {
+                    if (PushGold(process->Port(), pilots[pilot].Id, gold) != "ok") break;
+                    acknowledged[pilot] = gold;
+                }
+            });
+        }
+        std::this_thread::sleep_for(std::chrono::milliseconds(400));
+        process->Stop(SIGKILL);
+        killed = true;
+        for (auto& writer : writers) writer.join();
+        process.emplace(folder.Path(), process->Port());
+
+        for (size_t pilot = 0; pilot < pilots.size(); ++pilot) {
+            ASSERT_GT(acknowledged[pilot], 0) << "no write went through";
+            // The one under way when the server died may or may not have been kept.
+            const int gold = AskJson("client_id/" + pilots[pilot].Id).at("gold");
+            EXPECT_GE(gold, acknowledged[pilot]) << "round " << round;
+            EXPECT_LE(gold, acknowledged[pilot] + 1) << "round " << round;
+        }
+        Database database(folder.Path() / "contrail.sqlite");
+        EXPECT_EQ(database.Read("PRAGMA integrity_check").at(0).Text(0), "ok");
+    }
+}
+
 TEST_F(Server, RefusesBadRequestsAndChangesNothing) {
     const Account pilot = Create(R"({"name": "Ada", "gold": 7})");
     const std::string push = "client_id/" + pilot.Id, before = Ask(push).Body;
@@ -107,6 +167,25 @@ TEST_F(Server, RefusesBadRequestsAndChangesNothing) {
         {push, R"({"gold": null})"},
         {push, R"({"gold": 1, "inv_redeem": 1})"},
         {push, DumpJson({{"name", std::string(1000, 'n')}})},
+        // Values that the game cannot produce, which other players would see or which index nothing.
+        {push, R"({"gold": -1})"},
+        {push, R"({"xp": -5})"},
+        {push, R"({"score": -2147483648})"},
+        {push, R"({"missile_slot_1": 999})"},
+        {push, R"({"fighter_id": -1})"},
+        {push, R"({"mm_score": 101})"},
+        {push, R"({"name": "Bo\u0000b"})"},
+        {push, R"({"name": "Bo\nb"})"},
+        {push, R"({"name": "Bo\u001bb"})"},
+        {"client", R"({"gold": -400})"},
+        {"game_over", DumpJson({{"_id", pilot.Id},
+                                {"name", "Bo"},
+                                {"trophy", -9},
+                                {"mm_score", 1},
+                                {"wave", 1},
+                                {"xp", 1},
+                                {"league_no", 0},
+                                {"avatar_no", 0}})},
         {push, R"({"gold": 1})" + std::string(1 << 20, ' '), 413},
         {"client", R"({"name": 5})"},
         {"game_over", DumpJson({{"_id", pilot.Id}, {"name", "Bo"}, {"trophy", 9}})},
@@ -125,6 +204,7 @@ TEST_F(Server, RefusesBadRequestsAndChangesNothing) {
         EXPECT_EQ(Ask(bad.Path, bad.Body).Status, bad.Status) << bad.Path << ' ' << bad.Body.value_or("").substr(0, 80);
 
     EXPECT_EQ(Ask(push).Body, before);
+    EXPECT_EQ(Ask(push, R"({"energy_time": -7200, "gold": 0})").Body, "ok") << "a device's clock may be anywhere";
     EXPECT_EQ(Ask("later/" + pilot.Id).Body, "none");
     EXPECT_EQ(Create("{}").Number, "2");
     for (const char* path : {"client_id/nobody", "later/nobody", "find_opp/nobody/0/8"})
@@ -150,30 +230,34 @@ TEST_F(Server, StoresNoPasswordAndThrottlesGuesses) {
                            {"client_no", pilot.Number}};
     for (int i = 0; i < 6; ++i) EXPECT_EQ(Json::parse(Restore(pilot, pilot.Code).Body), restored);
 
+    // The guesses of one address are refused, the right code too, and a restart forgets none of them.
     EXPECT_EQ(Restore(pilot, other.Code).Body, "none");
-    for (int guess = 0; guess < 4; ++guess) EXPECT_EQ(Restore(pilot, Format("{0}-{1}", parts[0], guess)).Body, "none");
+    int guesses = 1;
+    while (guesses < 50 && Restore(pilot, Format("{0}-{1}", parts[0], guesses)).Body == "none") ++guesses;
+    EXPECT_LT(guesses, 50);
+    Crash();
     EXPECT_EQ(Restore(pilot, pilot.Code).Status, 429);
-    EXPECT_THAT(Restore(other, other.Code).Body, HasSubstr(other.Id));
-
-    int status = 200;
-    for (int number = 100; number < 200 && status == 200; ++number)
-        status = Restore({.Number = std::to_string(number)}, "guess").Status;
-    EXPECT_EQ(status, 429) << "one guess at each of many accounts";
+    EXPECT_EQ(Restore(other, other.Code).Status, 429);
 }
 
-TEST_F(Server, CreditsInvitesWithinTheDatabasesLimitsAndHandsThemOutOnce) {
+TEST_F(Server, CreditsAnInviterOnceFromAnAddressAndHandsTheChangeOutUntilTheGameHoldsIt) {
     const Account inviter = Create("{}");
     const auto invite = [&] { return Ask("client_inv/" + inviter.Number + "/1000000", "{}").Body; };
     const auto collect = [&] { return Json::parse(AskJson("later/" + inviter.Id).at("later_add").get<std::string>()); };
-
-    EXPECT_EQ(invite(), "ok");
-    Crash();
-    EXPECT_EQ(collect(), Json({{"gold", Format("int${0}", CommonDB::InviteRedeemGold)}, {"inv_cnt", "int$1"}}));
-    Crash();
-    EXPECT_EQ(Ask("later/" + inviter.Id).Body, "none");
+    const Json credit = {{"gold", Format("int${0}", CommonDB::InviteRedeemGold)}, {"inv_cnt", "int$1"}};
 
     for (int i = 0; i < CommonDB::MaxInviteCount + 2; ++i) EXPECT_EQ(invite(), "ok");
-    EXPECT_EQ(collect()["gold"], Format("int${0}", (CommonDB::MaxInviteCount - 1) * CommonDB::InviteRedeemGold));
+    Crash();
+    EXPECT_EQ(collect(), credit);
+    Crash();
+    EXPECT_EQ(collect(), credit) << "the game may not have had the reply";
+
+    const std::string mark = AskJson("later/" + inviter.Id).at("later_set");
+    const Json applied = {
+        {"client_old_id",
+         ParseInt(Split(Json::parse(mark).at("client_old_id").get<std::string>(), '$').at(1)).value()}};
+    EXPECT_EQ(Ask("client_id/" + inviter.Id, DumpJson(applied)).Body, "ok");
+    EXPECT_EQ(Ask("later/" + inviter.Id).Body, "none");
 }
 
 TEST_F(Server, FindsTheNearestOpponentsAndGivesAwayNoId) {

@@ -4,17 +4,18 @@
 
 #include "platform/Engine.h"
 #include "platform/core/Log.h"
-#include "platform/core/World.h"
-#include "platform/services/Http.h"
-#include "platform/services/Links.h"
+#include "support/Reset.h"
 #include "support/TempFolder.h"
 
 namespace {
 
-/// Gives every test a started engine on an empty data folder, and fails it on any fault that it did not take itself.
-/// The game's own statics are not reset: CTest runs each test in a process of its own.
+/// Gives every test a fresh game and a started engine on an empty data folder, and fails it on any fault that it did
+/// not take itself. So the tests pass in one process, in any order, as well as each in a process of its own.
 class FreshEngine : public testing::EmptyTestEventListener {
-    void OnTestStart(const testing::TestInfo&) override { Engine::Start(folder_.emplace().Path()); }
+    void OnTestStart(const testing::TestInfo&) override {
+        ResetEverything();
+        Engine::Start(folder_.emplace().Path());
+    }
 
     void OnTestEnd(const testing::TestInfo&) override {
         Engine::Stop();
@@ -29,8 +30,6 @@ class FreshEngine : public testing::EmptyTestEventListener {
 
 int main(int argc, char** argv) {
     testing::InitGoogleTest(&argc, argv);
-    Http::LoopbackOnly = true;
-    Links::Replace([](const std::string&) {});
     testing::UnitTest::GetInstance()->listeners().Append(new FreshEngine);
     return RUN_ALL_TESTS();
 }

@@ -9,15 +9,20 @@
 
 #include "platform/core/Text.h"
 
-ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, int port) {
-    const std::string program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("contrail-server");
-    const std::string portText = std::to_string(port);
+ServerProcess::ServerProcess(const std::filesystem::path& dataFolder, int port, const std::vector<std::string>& around,
+                             std::filesystem::path program) {
+    if (program.empty()) program = std::filesystem::read_symlink("/proc/self/exe").replace_filename("contrail-server");
+    std::vector<std::string> command = around;
+    command.insert(command.end(), {program, "--port", std::to_string(port), "--data", dataFolder});
+    std::vector<char*> arguments;
+    for (std::string& argument : command) arguments.push_back(argument.data());
+    arguments.push_back(nullptr);
     int output[2];
     if (pipe2(output, O_CLOEXEC) != 0 || (pid_ = fork()) < 0) throw std::runtime_error("cannot start a process");
     if (pid_ == 0) {
         prctl(PR_SET_PDEATHSIG, SIGKILL);
         dup2(output[1], STDOUT_FILENO);
-        execl(program.c_str(), program.c_str(), "--port", portText.c_str(), "--data", dataFolder.c_str(), nullptr);
+        execvp(arguments[0], arguments.data());
         _exit(127);
     }
     close(output[1]);

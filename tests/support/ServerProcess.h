@@ -5,12 +5,16 @@
 #include <csignal>
 #include <filesystem>
 #include <string>
+#include <vector>
 
 /// A real contrail-server on loopback. It ends with this object, and with this process.
 class ServerProcess {
 public:
-    /// Returns once the server listens; port 0 is any free one. Throws when it does not start.
-    explicit ServerProcess(const std::filesystem::path& dataFolder, int port = 0);
+    /// Returns once the server listens; port 0 is any free one. Throws when it does not start. `around` is a command
+    /// that the server runs under, such as one that gives it a disk of its own. The program is the contrail-server
+    /// beside this one unless another is named.
+    explicit ServerProcess(const std::filesystem::path& dataFolder, int port = 0,
+                           const std::vector<std::string>& around = {}, std::filesystem::path program = {});
     ServerProcess(const ServerProcess&) = delete;
     ~ServerProcess() { Stop(); }
 

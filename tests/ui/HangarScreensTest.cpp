@@ -5,6 +5,7 @@
 #include "game/GameManager.h"
 #include "game/hangar/HangarFighter.h"
 #include "game/hangar/HangarManager.h"
+#include "net/PacketManager.h"
 #include "platform/services/Settings.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
@@ -64,6 +65,21 @@ TEST(Header, EmptyBarsKeepASliverAndGainsAreShownOnce) {
     EXPECT_FALSE(header.effXP->IsActive());
 }
 
+TEST(Header, ExperienceBoughtWithGoldShowsAtOnce) {
+    BootToHangar([](GameClient& client) {
+        client.xp = 0;
+        client.gold = 100'000;
+    });
+    GUIManager& header = *GUIManager::Me;
+    RunSeconds(Settle);
+    PacketManager::MissileBuyAmmo(0, 40);
+    const int xp = Client().xp;
+    ASSERT_GT(xp, 0);
+    EXPECT_EQ(header.lblPlayerXp->Text, std::to_string(xp));
+    EXPECT_EQ(header.lblPlayerLevel->Text, std::to_string(CommonDB::XPtoLevel(xp)));
+    EXPECT_TRUE(header.effXP->IsActive());
+}
+
 TEST(TopBar, CountsDownToTheNextUnitAndAnnouncesOnlyWhatItSawRecharge) {
     BootToHangar();
     GUITop& top = *GUIManager::Me->TopWidget;
@@ -77,6 +93,15 @@ TEST(TopBar, CountsDownToTheNextUnitAndAnnouncesOnlyWhatItSawRecharge) {
 
     Client().energy_time -= CommonDB::EnergyRecharge;
     ASSERT_TRUE(RunUntil([&] { return top.prgEnergy->FillAmount == 0.5f; }));
+    EXPECT_TRUE(top.EnergyEffect->IsActive());
+
+    // Back with nothing recharged meanwhile, and then a unit recharges in sight.
+    ASSERT_TRUE(RunUntil([&] { return !top.EnergyEffect->IsActive(); }));
+    top.SetActive(false);
+    top.SetActive(true);
+    RunSeconds(1);
+    Client().energy_time -= CommonDB::EnergyRecharge;
+    ASSERT_TRUE(RunUntil([&] { return top.prgEnergy->FillAmount == 5.0f / 8; }));
     EXPECT_TRUE(top.EnergyEffect->IsActive());
 }
 

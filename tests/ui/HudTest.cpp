@@ -4,6 +4,7 @@
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Screen.h"
 #include "platform/render/Camera.h"
+#include "platform/widgets/Canvas.h"
 #include "support/Frames.h"
 #include "support/Mission.h"
 #include "support/WholeGame.h"
@@ -52,6 +53,26 @@ TEST(Hud, MarkersFollowWhatIsInFrontAndTellTheUnits) {
     ShootDown(enemy, *Player::Me);
     RunFrames();
     EXPECT_FALSE(marker.IsActive());
+}
+
+TEST(Hud, MarkersAreDrawnOverThePanelsAndTheButtons) {
+    Fly();
+    SpawnDecoy(FromPlayer({0, 0, 140}));
+    RunFrames(2);
+    GUITarget& marker = *GUIFightingHUD::Me->iconAirTargets[0];
+    ASSERT_TRUE(marker.IsActive());
+    // The topmost widget that takes fingers is the one drawn last there, so both are made to take them for a moment.
+    for (const char* name : {"Gauges", "Btn Special", "Endless", "Radar"}) {
+        Widget& panel = *WidgetStrike::Me->GetObject().Find(name)->Get<Widget>();
+        const Vec2 centre = panel.ScreenRect().Center();
+        PlaceAtFractions(*marker.wdgMe, centre / Screen::Size());
+        const bool touchable = std::exchange(panel.Touchable, true);
+        marker.icnMain->Touchable = true;
+        const Widget* drawnLast = Canvas::WidgetAt(centre);
+        EXPECT_EQ(drawnLast, marker.icnMain.Get()) << name << " hides it under " << drawnLast->GetObject().Name;
+        panel.Touchable = touchable;
+        marker.icnMain->Touchable = false;
+    }
 }
 
 TEST(Hud, ALockSoundsItsTonesAndThenFillsTheChaseRing) {

@@ -1,9 +1,14 @@
 #include <gtest/gtest.h>
 
+#include "ads/MaskMgr.h"
+#include "ads/VeltaCallSDK.h"
+#include "combat/PlayerFighters.h"
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
 #include "net/MatchInfo.h"
+#include "platform/core/World.h"
 #include "platform/services/Settings.h"
+#include "platform/services/ads/PublisherStandIn.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Slider.h"
 #include "support/Frames.h"
@@ -13,6 +18,7 @@
 #include "ui/common/GUITopPlayer.h"
 #include "ui/common/PriceLabel.h"
 #include "ui/common/WidgetToast.h"
+#include "ui/hud/WidgetStrike.h"
 #include "ui/mission/WidgetPause.h"
 #include "ui/mission/WidgetPauseAmmo.h"
 #include "ui/mission/WidgetStrikeBegin.h"
@@ -92,6 +98,46 @@ TEST(MissionResults, EachFlightIsSettledOnceAndStartsWithACleanScreen) {
     EXPECT_EQ(GameManager::Client->energy_time, energy);
 }
 
+/// Brings the publisher's next interstitial up at once, and runs until it is shown.
+void ShowInterstitial() {
+    VeltaCallSDK& bridge = *VeltaCallSDK::Instance;
+    bridge.fiftyTime = bridge.waiteTime;
+    ASSERT_TRUE(RunUntil([] { return MaskMgr::_Instance->mask->IsActive(); }, 2));
+    EXPECT_EQ(Time::Scale, 0);
+}
+
+void CloseInterstitial() {
+    NativeBridge::Send(VeltaCallSDK::ObjectName, "SDKCallK7Q", "106");
+    RunFrames();
+}
+
+void TogglePause() {
+    GUIManager::GoBacK();
+    RunSeconds(1);
+}
+
+TEST(Pause, NeitherThePauseMenuNorAnInterstitialLetsTheFightGoOnBehindTheOther) {
+    Settings::SetInt("CheckFirstInGame", 1);
+    StartMission({.EmptySky = true});
+    World::FindAll<PublisherStandIn>().at(0)->Points["106"] = {.State = "1", .TimeInterval = "50"};
+
+    TogglePause();
+    ASSERT_TRUE(GUIManager::Popup<WidgetPause>()->IsOpen());
+    ShowInterstitial();
+    CloseInterstitial();
+    EXPECT_EQ(Time::Scale, 0) << "the ad ended behind the pause menu";
+    TogglePause();
+    EXPECT_EQ(Time::Scale, 1);
+
+    ShowInterstitial();
+    TogglePause();
+    TogglePause();
+    EXPECT_FALSE(GUIManager::Popup<WidgetPause>()->IsOpen());
+    EXPECT_EQ(Time::Scale, 0) << "the pause menu closed over the ad";
+    CloseInterstitial();
+    EXPECT_EQ(Time::Scale, 1);
+}
+
 TEST(PauseAmmo, SlidersLeftFromAnotherMissionArePricedForTheWeaponsOfThisOne) {
     StartMission({.EmptySky = true});
     WidgetPauseAmmo& shop = OpenAmmoPopup();
@@ -112,6 +158,20 @@ TEST(PauseAmmo, SlidersLeftFromAnotherMissionArePricedForTheWeaponsOfThisOne) {
     EXPECT_EQ(Gold(), gold);
     EXPECT_EQ(AmmoOf(Dearer), ammo);
     EXPECT_TRUE(shop.IsOpen());
+}
+
+TEST(Respawn, TheDeadCanNeitherRollNorTurnTheCamera) {
+    StartMission({.Operation = MissionManager::TeamOperation, .Others = {Bot(0, 4)}});
+    MissionManager::Energy = 1;
+    const auto view = Player::CamView();
+    ShootDown(*Player::Me, *MissionManager::Me->AIAirForces[0]);
+    RunFrames();
+    ASSERT_EQ(GameManager::GameMode, GameMODE::Strike);
+    WidgetStrike::Me->btnManouver_Clicked();
+    WidgetStrike::Me->btnCam_Clicked();
+    EXPECT_EQ(MissionManager::Energy, 1);
+    EXPECT_EQ(Player::Me->Fighters->Evading, 0);
+    EXPECT_EQ(Player::CamView(), view);
 }
 
 TEST(Respawn, IsSoldOnlyToWhoCanPayAndComesFreeAfterAWaitThatDoubles) {

@@ -45,7 +45,8 @@ TEST(ProfileSection, ARestoreCodeIsReadForgivinglyButAMalformedOneIsNeverSent) {
     EXPECT_EQ(typed(" " + ToUpper(invite) + "-123456789 \n"), asked);
     EXPECT_EQ(typed(invite + "-0123456789"), asked);
     for (const std::string& text : {invite, invite + "-", invite + "-12x", invite + "-1.5", invite + "-99999999999",
-                                    std::string("-123456789"), invite.substr(0, 6) + "-123456789", std::string()})
+                                    std::string("-123456789"), invite.substr(0, 6) + "-123456789", std::string(),
+                                    invite + "-123456789-5", invite + "-+123456789", std::string("8a4~6b0-123456789")})
         EXPECT_EQ(typed(text), refused) << text;
     std::string mistyped = invite;
     mistyped[2] = mistyped[2] == 'a' ? 'b' : 'a';

@@ -88,6 +88,21 @@ TEST_F(OurGames, ALateBannerIsKeptButNotShown) {
     EXPECT_EQ(ShownWidth(), CachedWidth);
 }
 
+TEST(Ranking, BothOfThePlayersPlacesAreShownWhicheverBoardOpens) {
+    FakeServer server([](const FakeServer::Request& request) {
+        const bool waves = request.Target.find("/leader_board/1/") != std::string::npos;
+        return FakeServer::Answer(waves ? R"([{"myRank": 3}])" : R"([{"myRank": 7}])");
+    });
+    BootToHangar();
+    ServerManager::RouteTo(server.Address());
+    WidgetRanking& ranking = *GUIManager::Me->Ranking;
+    GUIManager::ShowPopupMessage(POPUP::Ranking);
+    EXPECT_TRUE(RunUntil([&] { return ranking.lblMyRankScore->Text == "7"; }, 5));
+    EXPECT_TRUE(RunUntil([&] { return ranking.lblMyRankWave->Text == "3"; }, 5));
+    EXPECT_TRUE(ranking.wdgLeaderBoard->IsActive());
+    ServerManager::RouteTo("");
+}
+
 TEST(Ranking, ABadReplyFillsTheRowsBeforeItsFaultAndNoOthers) {
     BootToHangar();
     WidgetRanking& ranking = *GUIManager::Me->Ranking;

@@ -5,9 +5,14 @@
 #include "platform/audio/OggFile.h"
 #include "platform/core/Log.h"
 
+namespace {
+
+std::unordered_map<std::string, float> lengths;
+
+}  // namespace
+
 float AudioClip::Length() const {
     if (name_.empty()) return 0;
-    static std::unordered_map<std::string, float> lengths;
     const auto [entry, fresh] = lengths.try_emplace(name_, 0.0f);
     if (fresh) {
         if (OggFile file(name_); file.IsOpen())
@@ -17,3 +22,5 @@ float AudioClip::Length() const {
     }
     return entry->second;
 }
+
+void AudioClip::ForgetLengths() { lengths.clear(); }

@@ -15,6 +15,8 @@ public:
 
     /// Seconds at pitch 1. A clip whose file cannot be read is a fault, and has length 0 like the empty clip.
     float Length() const;
+    /// Forgets the lengths measured so far, so that each file is read again and a missing one reported again.
+    static void ForgetLengths();
 
 private:
     std::string name_;

@@ -40,6 +40,9 @@ private:
 /// plays out the same with and without drawing.
 class Random {
 public:
+    /// The seed with which a run begins.
+    static constexpr uint64_t FirstSeed = 1;
+
     static void Seed(uint64_t seed) { shared_ = Rng(seed); }
     static int Int(int low, int high) { return shared_.Int(low, high); }
     static float Real(float low = 0, float high = 1) { return shared_.Real(low, high); }
@@ -48,5 +51,5 @@ public:
     static Vec3 InCube() { return shared_.InCube(); }
 
 private:
-    static inline Rng shared_{1};
+    static inline Rng shared_{FirstSeed};
 };

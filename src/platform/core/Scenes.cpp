@@ -59,6 +59,12 @@ void Scenes::LoadNow(const std::string& name) {
 
 const std::string& Scenes::Current() { return current; }
 
+void Scenes::Forget() {
+    recipes.clear();
+    loads.clear();
+    current.clear();
+}
+
 void Scenes::Update() {
     if (loads.empty() || loads.front()->JobsDone < loads.front()->Recipe.Jobs.size()) return;
     const auto load = loads.front();

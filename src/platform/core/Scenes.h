@@ -29,6 +29,8 @@ public:
     /// Loads before returning. Only between frames.
     static void LoadNow(const std::string& name);
     static const std::string& Current();
+    /// Forgets every scene, the loads under way and which scene is current. Only between frames.
+    static void Forget();
 
 private:
     friend class World;

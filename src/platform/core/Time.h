@@ -7,7 +7,7 @@ class Time {
 public:
     static constexpr float DefaultStep = 0.02f;
 
-    /// Game seconds per real second. At 0 no physics step runs and `Delta` is 0.
+    /// Game seconds per real second. At 0 no physics step runs and `Delta` is 0. The game sets it through `TimeHold`.
     static inline float Scale = 1;
     /// The length of a physics step in game time.
     static inline float Step = DefaultStep;
@@ -27,6 +27,18 @@ public:
     static bool InStep() { return inStep_; }
     /// How far the picture is between the last two physics steps, 0 to 1.
     static float StepBlend() { return stepBlend_; }
+
+    /// Every clock back to 0, at the normal scale and step, as at launch.
+    static void Reset() {
+        Scale = 1;
+        Step = DefaultStep;
+        gameTime_ = stepTime_ = realTime_ = 0;
+        delta_ = smoothDelta_ = realDelta_ = 0;
+        stepLength_ = DefaultStep;
+        stepBlend_ = 1;
+        frames_ = steps_ = 0;
+        inStep_ = false;
+    }
 
 private:
     friend class World;

@@ -5,6 +5,7 @@
 #include "platform/core/Mailbox.h"
 #include "platform/core/Scenes.h"
 #include "platform/core/Scheduler.h"
+#include "platform/core/TimeHold.h"
 #include "platform/core/TriggerVolume.h"
 
 namespace {
@@ -186,6 +187,6 @@ void World::ClearScene() {
 
 void World::Clear() {
     while (!roots_.empty()) DestroyNow(*roots_.back());
-    Time::Scale = 1;
+    TimeHold::Reset();
     Time::Step = Time::DefaultStep;
 }

@@ -49,9 +49,6 @@ PadButton ButtonOf(Uint8 button) {
     }
 }
 
-/// From fractions of the window, counted from its top left.
-Vec2 ToScreenPoint(Vec2 fraction) { return Vec2(fraction.x, 1 - fraction.y) * Screen::Size(); }
-
 bool FindTouchScreen() {
     for (int i = 0; i < SDL_GetNumTouchDevices(); ++i)
         if (SDL_GetTouchDeviceType(SDL_GetTouchDevice(i)) == SDL_TOUCH_DEVICE_DIRECT) return true;
@@ -95,7 +92,7 @@ void Devices::OnKey(const SDL_Event& event) {
 }
 
 void Devices::OnPointer(const SDL_Event& event, Vec2 pointerArea) {
-    const auto mousePoint = [&](int x, int y) { return ToScreenPoint((Vec2(x, y) + 0.5f) / pointerArea); };
+    const auto mousePoint = [&](int x, int y) { return Screen::FromWindow((Vec2(x, y) + 0.5f) / pointerArea); };
     const auto fingerId = [&] { return MouseFinger + 1 + static_cast<int>(event.tfinger.fingerId & 0xFFFFFF); };
     switch (event.type) {
         case SDL_MOUSEMOTION:
@@ -112,10 +109,10 @@ void Devices::OnPointer(const SDL_Event& event, Vec2 pointerArea) {
         case SDL_MOUSEWHEEL: InputFeed::TurnWheel(event.wheel.preciseY); break;
         case SDL_FINGERDOWN:
             if (SDL_GetTouchDeviceType(event.tfinger.touchId) == SDL_TOUCH_DEVICE_DIRECT)
-                InputFeed::FingerDown(fingerId(), ToScreenPoint({event.tfinger.x, event.tfinger.y}));
+                InputFeed::FingerDown(fingerId(), Screen::FromWindow({event.tfinger.x, event.tfinger.y}));
             break;
         case SDL_FINGERMOTION:
-            InputFeed::FingerMove(fingerId(), ToScreenPoint({event.tfinger.x, event.tfinger.y}));
+            InputFeed::FingerMove(fingerId(), Screen::FromWindow({event.tfinger.x, event.tfinger.y}));
             break;
         case SDL_FINGERUP: InputFeed::FingerUp(fingerId()); break;
     }

@@ -8,6 +8,9 @@
 namespace {
 
 constexpr float StickDeadZone = 0.15f;
+constexpr Vec2 NoPointer{-1};
+/// Held up at 45 degrees, facing the player.
+constexpr Vec3 HeldUpright{0, -0.7071f, -0.7071f};
 
 template <class Enum>
 struct Switches {
@@ -32,8 +35,8 @@ std::deque<std::function<bool()>> events;
 std::vector<Touch> touches;
 Switches<Key> keys;
 Switches<PadButton> buttons;
-Vec2 pointer{-1}, stick{0};
-Vec3 acceleration{0, -0.7071f, -0.7071f};
+Vec2 pointer = NoPointer, stick{0};
+Vec3 acceleration = HeldUpright;
 float wheel = 0;
 std::string typed;
 bool padUsedLast = false;
@@ -157,6 +160,19 @@ void InputFeed::ReleaseAll() {
         Set(static_cast<PadButton>(button), false);
     for (const Touch& touch : touches) FingerUp(touch.FingerId);
     SetStick({0, 0});
+}
+
+void InputFeed::Forget() {
+    events.clear();
+    touches.clear();
+    keys = {};
+    buttons = {};
+    pointer = NoPointer;
+    stick = Vec2{0};
+    acceleration = HeldUpright;
+    wheel = 0;
+    typed.clear();
+    padUsedLast = false;
 }
 
 void InputFeed::BeginFrame() {

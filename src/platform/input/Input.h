@@ -66,6 +66,9 @@ public:
     /// Lets go of everything, as when the window loses the focus.
     static void ReleaseAll();
 
+    /// Drops what is queued and held at once, without a frame in which it is let go.
+    static void Forget();
+
     /// Moves `Input` on to the next frame.
     static void BeginFrame();
 };

@@ -54,12 +54,23 @@ void Clear(GLbitfield buffers, Color color) {
     glClear(buffers);
 }
 
-void Copy(GLuint from, GLuint to, glm::ivec2 size) {
+/// Copies the picture to `origin` of the other buffer, stretched to `size`.
+void Copy(GLuint from, GLuint to, glm::ivec2 size, glm::ivec2 origin = {0, 0}) {
     glBindFramebuffer(GL_READ_FRAMEBUFFER, from);
     glBindFramebuffer(GL_DRAW_FRAMEBUFFER, to);
-    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), 0, 0, size.x, size.y, GL_COLOR_BUFFER_BIT,
-                      size.y == Screen::Height() ? GL_NEAREST : GL_LINEAR);
+    glBlitFramebuffer(0, 0, Screen::Width(), Screen::Height(), origin.x, origin.y, origin.x + size.x, origin.y + size.y,
+                      GL_COLOR_BUFFER_BIT, size.y == Screen::Height() ? GL_NEAREST : GL_LINEAR);
     glBindFramebuffer(GL_FRAMEBUFFER, to);
+}
+
+/// Puts the picture into its place in the window, with black bars beside it when it does not fill the window.
+void Present(GLuint from) {
+    if (Screen::Letterboxed()) {
+        glBindFramebuffer(GL_FRAMEBUFFER, Window);
+        glViewport(0, 0, Screen::DeviceSize().x, Screen::DeviceSize().y);
+        Clear(GL_COLOR_BUFFER_BIT, Color(0));
+    }
+    Copy(from, Window, Screen::PictureSize(), Screen::PictureOrigin());
 }
 
 }  // namespace
@@ -105,7 +116,8 @@ void Renderer::Draw(Overlay& overlay, const std::function<void(Overlay&)>& paint
     // Every copy of the whole picture is dear, so the frame goes straight to the window when it can.
     if (Screen::Quality < HighQuality) parts.Multisampled.Release();
     const bool multisampled = Screen::Quality >= HighQuality && !cameras.empty();
-    const bool scaled = Screen::Height() != Screen::DeviceSize().y;
+    // Drawn apart, too, when letterboxed, so that nothing reaches the bars.
+    const bool scaled = Screen::Size() != Vec2(Screen::DeviceSize());
     if (!scaled || multisampled) parts.Scaled.Release();
     // The samples are resolved straight into the window when it is the picture's size: a fight went a tenth slower
     // with a copy in between.
@@ -134,7 +146,7 @@ void Renderer::Draw(Overlay& overlay, const std::function<void(Overlay&)>& paint
         parts.Gpu.HandOver();
     }
     DrawOverlay(overlay);
-    if (flat != Window) Copy(flat, Window, Screen::DeviceSize());
+    if (flat != Window) Present(flat);
     Texture::EndFrame();
 }
 

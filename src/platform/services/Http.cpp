@@ -73,3 +73,5 @@ std::optional<std::string> Http::MappedTarget(const std::string& host) {
 }
 
 void Http::Stop() { worker.reset(); }
+
+void Http::ForgetHosts() { targets.clear(); }

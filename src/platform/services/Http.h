@@ -59,4 +59,5 @@ private:
     friend class Engine;
     /// Abandons the requests that are under way.
     static void Stop();
+    static void ForgetHosts();
 };

@@ -33,29 +33,48 @@ void Set(const std::string& key, Value value) {
     entry->second = std::move(value);
 }
 
-std::optional<Values> Parse(std::string_view text) {
+struct Parsed {
+    Values Readable;
+    std::vector<std::string> Odd;  ///< the keys whose values are neither texts nor 32-bit whole numbers
+};
+
+std::optional<Parsed> Parse(std::string_view text) {
     const auto json = ParseJson(text);
     if (!json || !json->is_object()) return std::nullopt;
-    Values parsed;
+    Parsed parsed;
     for (const auto& [key, value] : json->items()) {
         if (value.is_string())
-            parsed[key] = value.get<std::string>();
+            parsed.Readable[key] = value.get<std::string>();
         else if (const auto number = ParseInt(DumpJson(value)))
-            parsed[key] = *number;
+            parsed.Readable[key] = *number;
         else
-            return std::nullopt;
+            parsed.Odd.push_back(key);
     }
     return parsed;
 }
 
 /// A damaged file may still hold something worth rescuing by hand, so it is never overwritten.
-void SetAside(const char* name) {
+std::string FreeAsideName(const char* name) {
     std::string aside;
     for (int number = 1; aside.empty() || Files::Exists(aside); ++number)
         aside = Format("{0}.damaged-{1}", name, number);
+    return aside;
+}
+
+void SetAside(const char* name) {
+    const std::string aside = FreeAsideName(name);
     std::error_code error;
     std::filesystem::rename(Files::Path(name), Files::Path(aside), error);
     Log::Error(Format("{0} is unreadable; {1}", name, error ? error.message() : "it is kept as " + aside));
+}
+
+/// The file stays where it is until the values that read replace it, so a crash in between loses nothing.
+void KeepCopy(const char* name, const std::vector<std::string>& odd) {
+    const std::string aside = FreeAsideName(name);
+    std::error_code error;
+    std::filesystem::copy_file(Files::Path(name), Files::Path(aside), error);
+    Log::Error(Format("{0} holds values that cannot be read, under {1}; {2}", name, Join(odd, ", "),
+                      error ? error.message() : "the file is kept as " + aside));
 }
 
 }  // namespace
@@ -72,9 +91,12 @@ void Settings::Load() {
     changed = false;
     for (const char* name : {FileName, PreviousFileName}) {
         if (!Files::Exists(name)) continue;
+        // One value of another kind, as a later version or a hand edit may leave, costs that value alone: the
+        // profile and everything else in the file still count.
         if (auto parsed = Parse(Files::Read(name).value_or(""))) {
-            values = std::move(*parsed);
-            changed = name == PreviousFileName;
+            if (!parsed->Odd.empty()) KeepCopy(name, parsed->Odd);
+            values = std::move(parsed->Readable);
+            changed = name == PreviousFileName || !parsed->Odd.empty();
             return;
         }
         SetAside(name);

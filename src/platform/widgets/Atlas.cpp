@@ -164,7 +164,10 @@ void Atlas::BeginFrame() {
     ++frame;
     std::erase_if(sprites,
                   [](const auto& item) { return item.second.Large && frame - item.second.LastFrame > FramesKept; });
-    if (pages.size() <= MaxPages) return;
+    if (pages.size() > MaxPages) Clear();
+}
+
+void Atlas::Clear() {
     pages.clear();
     shelves.clear();
     sprites.clear();

@@ -36,6 +36,8 @@ public:
 
     /// Lets go of large pictures that are no longer drawn, and starts afresh when the pages have grown too many.
     static void BeginFrame();
+    /// Drops every page and what was packed on them.
+    static void Clear();
     /// Changes whenever the regions handed out by `Add` should be dropped.
     static int Generation();
     /// How much of the pages the shelves have taken, in texels: the memory that packing has cost so far.

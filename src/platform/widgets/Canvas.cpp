@@ -80,3 +80,11 @@ void Canvas::PaintAll(Overlay& overlay) {
     WalkAll(&overlay,
             [](Widget& widget, Painter painter) { Guarded(widget.GetObject().Name, [&] { widget.Paint(painter); }); });
 }
+
+void Canvas::PaintOne(const Widget& one, Overlay& overlay) {
+    overlay.Vertices.clear();
+    overlay.Batches.clear();
+    WalkAll(&overlay, [&one](Widget& widget, Painter painter) {
+        if (&widget == &one) Guarded(widget.GetObject().Name, [&] { widget.Paint(painter); });
+    });
+}

@@ -5,7 +5,7 @@
 struct Overlay;
 
 /// The top of a tree of widgets: the virtual screen. It is at least 1280 by 720 units and grows along one axis to
-/// take the shape of the real screen. Its centre is the world's origin, so keep its object unmoved.
+/// take the shape of the picture (see `Screen`). Its centre is the world's origin, so keep its object unmoved.
 class Canvas : public Widget {
 public:
     static constexpr float DesignWidth = 1280, DesignHeight = 720;
@@ -23,6 +23,8 @@ public:
     /// The topmost touchable widget at a screen point, or null. What has faded out cannot be touched.
     static Widget* WidgetAt(Vec2 screenPoint);
     static void PaintAll(Overlay& overlay);
+    /// Paints that widget alone, where it stands on the screen, and none of its children.
+    static void PaintOne(const Widget& widget, Overlay& overlay);
 
 private:
     void OnEnable() override;

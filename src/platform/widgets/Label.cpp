@@ -36,7 +36,8 @@ void Label::Paint(Painter& painter) {
     Align alignment = Alignment;
     if (painter.IsMirrored()) {
         painter.Mirror(Box().Center().x);
-        if (alignment != Align::Center) alignment = alignment == Align::Left ? Align::Right : Align::Left;
+        if (alignment != Align::Center && !AlignedForReading)
+            alignment = alignment == Align::Left ? Align::Right : Align::Left;
     }
     if (OutlineWidth > 0) PaintLines(painter, alignment, OutlineWidth, OutlineColor * Color(1, 1, 1, Tint.a));
     PaintLines(painter, alignment, 0, Tint);

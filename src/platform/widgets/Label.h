@@ -4,7 +4,7 @@
 #include "platform/widgets/Widget.h"
 
 /// Draws a text. Arabic script may be given in typing order or already shaped. Inside a mirrored layout the text
-/// stays readable and its alignment changes sides.
+/// stays readable and its alignment changes sides, unless the side was chosen for the reading direction.
 class Label : public Widget {
 public:
     enum class Align { Left, Center, Right };
@@ -17,6 +17,9 @@ public:
     float ShrinkLimit = 0.55f;
     bool Wraps = false;
     Align Alignment = Align::Center;
+    /// The alignment names a side of the screen, mirrored layout or not: it was chosen for the language's reading
+    /// direction, which a mirrored layout must not turn round a second time.
+    bool AlignedForReading = false;
     VerticalAlign VerticalAlignment = VerticalAlign::Middle;
     float LineSpacing = 1.3f;
     float Tracking = 0;  ///< extra room between letters, as a fraction of the size

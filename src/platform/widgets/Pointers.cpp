@@ -24,8 +24,10 @@ namespace {
 /// A finger must travel this many units before a list above the touched widget takes it over.
 constexpr float DragThreshold = 12;
 
+constexpr Vec2 NoPoint{-1};
+
 Handle<Widget> hovered;
-Vec2 hoverPoint{-1};
+Vec2 hoverPoint = NoPoint;
 
 Widget* Above(const Widget& widget) {
     const Object* parent = widget.GetObject().Parent();
@@ -35,6 +37,12 @@ Widget* Above(const Widget& widget) {
 }  // namespace
 
 Widget* Pointers::Hovered() { return hovered; }
+
+void Pointers::Forget() {
+    grips_.clear();
+    hovered = nullptr;
+    hoverPoint = NoPoint;
+}
 
 void Pointers::Dispatch() {
     for (const Touch& touch : Input::Touches()) {

@@ -9,6 +9,8 @@ public:
     static void Dispatch();
     /// The widget under the mouse, or null.
     static Widget* Hovered();
+    /// Lets go of every widget that is held, without releasing or clicking it.
+    static void Forget();
 
 private:
     struct Grip;

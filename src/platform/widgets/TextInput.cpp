@@ -18,6 +18,16 @@ void TextInput::SetValue(std::string value) {
     Changed.Raise();
 }
 
+namespace {
+
+bool ReachesGame(Key key) { return !TextInput::Focused() || key == Key::Enter || key == Key::Escape; }
+
+}  // namespace
+
+bool TextInput::GameKeyWentDown(Key key) { return ReachesGame(key) && Input::WentDown(key); }
+
+bool TextInput::GameKeyHeld(Key key) { return ReachesGame(key) && Input::IsHeld(key); }
+
 void TextInput::SetFocus(bool focused) {
     TextInput* before = focused_;
     if (focused)

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/input/Keys.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 
@@ -20,6 +21,10 @@ public:
     void SetFocus(bool focused);
     /// The field that has the keyboard, or null.
     static TextInput* Focused() { return focused_; }
+    /// A key pressed or held for the game, not typed into the field that has the keyboard: while a field has it, only
+    /// Enter and Escape reach the game.
+    static bool GameKeyWentDown(Key key);
+    static bool GameKeyHeld(Key key);
 
 private:
     void OnFrame() override;

@@ -38,7 +38,8 @@ Template<AbstractMissile> MissileTemplate(Shooter shooter) {
         object.Layer = players ? Layers::PlayerFighter : Layers::World;
 
         auto& missile = object.Add<AbstractMissile>();
-        missile.MissileModelsNear = missile.MissileModelsFar = BuildMissileModel;
+        // One model serves from the launch on; at ignition it only moves into the world's layer.
+        missile.MissileModelsNear = BuildMissileModel;
         missile.OnlineDuration = shooter == Shooter::GroundUnit ? 0.05f : 0.25f;
         missile.Acceleration = players ? 70 : 22;
         missile.Lifetime = shooter == Shooter::GroundUnit ? 9 : 6;

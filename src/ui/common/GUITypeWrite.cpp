@@ -8,8 +8,10 @@
 void GUITypeWrite::SetText(const std::string& text) {
     const bool rightToLeft = GameDic::Lang && GameDic::Lang->LangAlign == GameLang::Alignment::RightToLeft;
     Label& label = *GetComponent<Label>();
-    if (label.Alignment != Label::Align::Center)
+    if (label.Alignment != Label::Align::Center) {
         label.Alignment = rightToLeft ? Label::Align::Right : Label::Align::Left;
+        label.AlignedForReading = true;
+    }
     label.Text.clear();
     label.Alpha = 1;
     DesText = text;

@@ -4,6 +4,7 @@
 
 #include "platform/core/Component.h"
 #include "platform/core/Curve.h"
+#include "platform/core/TimeHold.h"
 
 class GUITypeWrite;
 class Label;
@@ -25,5 +26,10 @@ public:
     static bool IsShowing() { return Me && Me->IsActive(); }
 
 private:
+    void OnEnable() override;
+    void OnDisable() override;
     void OnFrame() override;
+
+    bool shown_ = false;  ///< until the player taps it away
+    TimeHold hold_;
 };

@@ -53,7 +53,7 @@ bool GUIMissileShowCaseScrollItem::IsLocked() const {
 
 void GUIMissileShowCaseScrollItem::OfferEarlyUnlock() const {
     const auto& weapon = CommonDB::Missiles.at(MissileID);
-    const auto& league = CommonDB::Leagues.at(CommonDB::TrophyToLeague(weapon.UnlockScore));
+    const auto& league = CommonDB::LeagueOf(weapon.UnlockScore);
     const std::string text = Format(GameDic::tr(Dic::league_needed), weapon.UnlockScore, league.Name);
     GUIManager::ShowPopupMessage(POPUP::UnlockSooner,
                                  Format("Missile#{0}#{1}#{2}", weapon.UnlockPrice, MissileID, text));

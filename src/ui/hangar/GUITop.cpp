@@ -36,8 +36,11 @@ void GUITop::Refresh() {
     const int units = CommonDB::EnergyCurrentAmount();
     PrevEnergyFillAmount = prgEnergy->FillAmount;
     prgEnergy->FillAmount = Clamp01(static_cast<float>(units) / static_cast<float>(Capacity()));
+    // Only the first look after the bar comes back is a catch-up, whether or not it finds a change: a unit that
+    // recharges later, while the bar is in sight, is announced.
+    const bool catchingUp = std::exchange(JustEnabled, false);
     const bool moved = std::abs(prgEnergy->FillAmount - PrevEnergyFillAmount) > NoticeableChange;
-    if (moved && !std::exchange(JustEnabled, false)) EnergyEffect->SetActive(true);
+    if (moved && !catchingUp) EnergyEffect->SetActive(true);
 
     const bool full = IsEnergyFull();
     lblFull->SetActive(full);

@@ -7,6 +7,7 @@
 #include "game/hangar/HangarManager.h"
 #include "net/RealtimeManager.h"
 #include "platform/core/Screen.h"
+#include "platform/core/TimeHold.h"
 #include "platform/render/Camera.h"
 #include "platform/services/Settings.h"
 #include "platform/widgets/ProgressBar.h"
@@ -37,7 +38,7 @@ void WidgetHome::SetData(const std::string& serializedData) {
     GUIManager::UpdateGUITrophy(true);
     GUIManager::UpdateGUIXP(true);
     GUIManager::UpdateGUIGold();
-    Time::Scale = 1;
+    TimeHold::SetPace(1);
 }
 
 void WidgetHome::UpdateGUIInfo() {

@@ -43,6 +43,10 @@ void ShowTickets(Label& label, ProgressBar& bar, int lost) {
     bar.SetValue(static_cast<float>(left) / MissionManager::KillsToWin);
 }
 
+/// The screen lingers for a moment after a death or the end, and neither the fighter nor the camera is then the
+/// player's to steer.
+bool PlayerFlies() { return GameManager::GameMode == GameMODE::Strike && !Player::Me->IsDead; }
+
 void ShowFleet(Label& label, ProgressBar& bar, float hitpoints) {
     const float full = MissionManager::MaxNavyOnlineShipHealth;
     bar.SetValue(full > 0 ? hitpoints / full : 0);
@@ -177,12 +181,11 @@ void WidgetStrike::btnPaused_Clicked() {
 }
 
 void WidgetStrike::btnManouver_Clicked() {
-    if (GameManager::GameMode == GameMODE::Strike) Player::Me->Fighters->ManouverRoll(Random::Sign());
+    if (PlayerFlies()) Player::Me->Fighters->ManouverRoll(Random::Sign());
 }
 
 void WidgetStrike::btnCam_Clicked() {
-    // The screen lingers for a moment after a death or the end, and the camera is then no longer the player's.
-    if (GameManager::GameMode != GameMODE::Strike || Player::Me->IsDead) return;
+    if (!PlayerFlies()) return;
     using enum Player::CameraView;
     Player::SetCamView(Player::CamView() == Cockpit ? ThirdPerson : Cockpit);
 }

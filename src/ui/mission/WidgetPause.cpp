@@ -8,17 +8,13 @@
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/GUIManager.h"
-#include "ui/common/IncomingMessage.h"
 
 // Every screen is run once behind the splash screen, which must not stop the start-up's timers.
 void WidgetPause::OnEnable() {
-    if (!GameManager::IsOnSplashScreen) Time::Scale = 0;
+    if (!GameManager::IsOnSplashScreen) hold_.Take();
 }
 
-void WidgetPause::OnDisable() {
-    // A message that was being read when the player paused still holds the game.
-    if (!GameManager::IsOnSplashScreen && !IncomingMessage::IsShowing()) Time::Scale = 1;
-}
+void WidgetPause::OnDisable() { hold_.Release(); }
 
 void WidgetPause::SetData(const std::string& data) {
     MenuWidget::SetData(data);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "platform/core/TimeHold.h"
 #include "ui/MenuWidget.h"
 
 class Label;
@@ -21,4 +22,6 @@ public:
 private:
     void OnEnable() override;
     void OnDisable() override;
+
+    TimeHold hold_;
 };

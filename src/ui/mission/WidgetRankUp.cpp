@@ -12,7 +12,7 @@
 
 void WidgetRankUp::SetData(const std::string& data) {
     MenuWidget::SetData(data);
-    const CommonDB::LeagueData& league = CommonDB::Leagues.at(CommonDB::TrophyToLeague(GameManager::Client->score));
+    const CommonDB::LeagueData& league = CommonDB::LeagueOf(GameManager::Client->score);
     effRank->SetActive(true);
     icnLeague->SpriteName = Format(GameDic::tr(Dic::rank_icon), league.Category);
     lblLeaguePrize->Text = std::to_string(league.PrizeMoney);

@@ -8,6 +8,7 @@
 #include "net/OnlinePlayer.h"
 #include "platform/audio/AudioSource.h"
 #include "platform/core/Text.h"
+#include "platform/core/TimeHold.h"
 #include "platform/widgets/Label.h"
 #include "platform/widgets/Sprite.h"
 #include "ui/common/GUITopPlayer.h"
@@ -48,7 +49,7 @@ void WidgetStrikeBegin::OnStart() {
 void WidgetStrikeBegin::SetData(const std::string& data) {
     MenuWidget::SetData(data);
     startCoroutine_.Stop();
-    Time::Scale = 1;
+    TimeHold::SetPace(1);
     startCoroutine_ = StartSequence(Start_co());
 }
 

@@ -7,6 +7,7 @@
 #include "net/OnlinePlayer.h"
 #include "platform/core/Animator.h"
 #include "platform/core/Text.h"
+#include "platform/core/TimeHold.h"
 #include "platform/widgets/Button.h"
 #include "platform/widgets/Label.h"
 #include "ui/GUIManager.h"
@@ -128,6 +129,6 @@ void WidgetStrikeEnded::btnPlayAgain_Clicked() {
         GUIManager::GoToSection(SECTION::LoadScene, Format("{0}#{1}", operation, MissionManager::MissionNo));
 }
 
-void WidgetStrikeEnded::BackCollider_Pressed() { Time::Scale = HurriedTimeScale; }
+void WidgetStrikeEnded::BackCollider_Pressed() { TimeHold::SetPace(HurriedTimeScale); }
 
-void WidgetStrikeEnded::BackCollider_Released() { Time::Scale = 1; }
+void WidgetStrikeEnded::BackCollider_Released() { TimeHold::SetPace(1); }

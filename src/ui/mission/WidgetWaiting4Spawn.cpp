@@ -36,9 +36,12 @@ void WidgetWaiting4Spawn::OnScreenFrame() {
     const float left = Timer > 0 ? Timer / MissionManager::PlayerSpawnDelay : 0;
     sprSlider->SetSize({static_cast<float>(RoundToInt(left * SliderTravel)) + SliderEndWidth, sprSlider->Size().y});
 
+    // Each frame writes the number once: a new second pulses it, any other frame lets it settle.
     Transform& digits = lblRespawnTimer->GetTransform();
-    digits.SetLocalScale(Lerp(digits.LocalScale(), Vec3(1), PulseSettleRate * Time::Delta()));
-    if (std::exchange(IntTimer, CeilToInt(Timer)) == CeilToInt(Timer)) return;
+    const int seconds = CeilToInt(Timer);
+    if (seconds == IntTimer)
+        return digits.SetLocalScale(Lerp(digits.LocalScale(), Vec3(1), PulseSettleRate * Time::Delta()));
+    IntTimer = seconds;
     digits.SetLocalScale(Vec3(PulseScale));
     lblRespawnTimer->Text = IntTimer > 0 ? Format("{0:N0}", IntTimer) : "";
     if (IntTimer <= 0) OfferFreeRespawn(true);

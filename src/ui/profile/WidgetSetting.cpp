@@ -37,6 +37,9 @@ void WidgetSetting::SetData(const std::string& serializedData) {
 void WidgetSetting::ShowCodes() {
     lblUserIDSave->Text = GameClient::MainUsername();
     lblUserID->Text = GameClient::ClientNoToInvID(GameClient::MainNo());
+    lblEarlierCode->Text = GameClient::EarlierUsername();
+    objEarlierCode->SetActive(!lblEarlierCode->Text.empty());
+    btnCodeDone->SetActive(lblEarlierCode->Text.empty());
 }
 
 void WidgetSetting::ShowAvatar(int avatar) {
@@ -65,9 +68,7 @@ void WidgetSetting::btnInviteFriend_Clicked() { GUIManager::ShowPopupMessage(POP
 void WidgetSetting::btnChangeAvatar_Clicked(int newAvatarIdx) { PacketManager::ClientChangeAvatar(newAvatarIdx); }
 
 void WidgetSetting::btnManualRecovery_Clicked() {
-    const auto parts = Split(Trim(lblUserIDRestore->Text), '-');
-    const auto password = parts.size() > 1 ? ParseInt(parts[1]) : std::nullopt;
-    const int number = password ? GameClient::InvID2ClientNo(parts[0]) : -1;
-    if (number == -1) return Toast(Dic::restore_incorrect_id);
-    PacketManager::ClientRestore(number, *password);
+    const auto code = GameClient::ReadRestoreCode(lblUserIDRestore->Text);
+    if (!code) return Toast(Dic::restore_incorrect_id);
+    PacketManager::ClientRestore(code->Number, code->Password);
 }

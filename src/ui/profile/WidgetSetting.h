@@ -25,6 +25,10 @@ public:
     Handle<ProgressBar> prgsXP;
 
     Handle<Label> lblUserID, lblUserIDSave, lblUserIDRestore;
+    /// The restore code of an account that this device had to set aside, shown while there is one to bring back.
+    Handle<Object> objEarlierCode;
+    Handle<Label> lblEarlierCode;
+    Handle<Button> btnCodeDone;  ///< gives way to the earlier code
 
     Template<GUIAvatar> SampleSmallAvatar;
     Handle<Object> AvatarGrid;

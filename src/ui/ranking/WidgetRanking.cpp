@@ -69,7 +69,10 @@ GUITopPlayer& WidgetRanking::AddRow(const Template<GUITopPlayer>& sample, Scroll
 
 void WidgetRanking::SetData(const std::string& serializedData) {
     MenuWidget::SetData(serializedData);
-    serializedData == "TopWaves" ? btnTopWaves_Clicked() : btnLeaderBoard_Clicked();
+    const bool waves = serializedData == "TopWaves";
+    waves ? btnTopWaves_Clicked() : btnLeaderBoard_Clicked();
+    // The player's places on both boards are in sight, whichever board is open.
+    waves ? Request(TrophyBoard, "trophy") : Request(WaveBoard, "wave");
 }
 
 void WidgetRanking::UpdateGUIInfo() {

@@ -18,7 +18,7 @@ void GUIDailyRewardBig::Reset() {
     const GameClient& client = *GameManager::Client;
     for (const auto& label : {lblRewardAmount, lblOK, lblCountdown}) label->SetActive(false);
     lblGather->SetActive(true);
-    const int league = std::max(0, CommonDB::TrophyToLeague(client.score));
+    const int league = CommonDB::TrophyToLeague(client.score);
     for (int day = 0; day < std::ssize(lblRewards); ++day) {
         lblRewards[day]->Text = Format("{0:N0}", CommonDB::DailyReward(league, day));
         TodayMarks[day]->SetActive(day == client.reward_day);

@@ -51,11 +51,12 @@ void AddStrikeScreen(GuiScene& gui, MissionManager& mission) {
     Label& salvoReady = AddFlightButtons(right, screen);
 
     AddDamageEffects(AddGroup(main, "Damage"));
-    AddTargeting(AddGroup(main, "Targeting"), screen, salvoReady);
     AddSteeringPads(main, *mission.GetObject().GetAllInTree<InputControls>().at(0));
     AddAlerts(gui, main, mission);
     AddAnnouncements(main, screen);
     AddSteeringHint(main, screen);
+    // The markers come after the panels and buttons, so that no target hides behind them.
+    AddTargeting(AddGroup(AddMainContainer(screen), "Targeting"), screen, salvoReady);
     IncomingMessage& message = AddMessageBox(screen);
     screen.MissionIncomingMessage = message;
     // The instructor's portrait and words follow the direction of reading.

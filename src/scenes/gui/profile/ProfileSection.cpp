@@ -153,9 +153,16 @@ void AddAccountPage(WidgetSetting& screen, Widget& page) {
     Sprite& keep = AddAccountCard(page, 0, "profile_key", "%profile_your_code%", "%profile_your_code_text%");
     screen.lblUserIDSave = AddLabel(AddPanel(keep, "Plate", code, PanelStyle::Well), "Restore Code", "",
                                     TextStyle::Title, Placement::Fill(8), Align::Center, Amber);
-    AddButton(
+    screen.btnCodeDone = AddButton(
         keep, "Btn Done", "%profile_done%", ButtonStyle::Secondary, foot, [&screen] { screen.btnProfile_Clicked(); },
         "icon_check");
+    // In the Done button's place, which the Back button stands in for, while there is an earlier account to show.
+    Sprite& earlier = AddPanel(keep, "Earlier Code", foot, PanelStyle::Well);
+    AddLabel(earlier, "Caption", "%profile_earlier_code%", TextStyle::Caption, Placement::Fill(Gap, 0, 0, 0),
+             Align::Left);
+    screen.lblEarlierCode =
+        AddLabel(earlier, "Code", "", TextStyle::Value, Placement::Fill(0, 0, Gap, 0), Align::Right, Amber);
+    screen.objEarlierCode = earlier.GetObject();
 
     Sprite& restore = AddAccountCard(page, 1, "profile_cloud", "%profile_restore_title%", "%profile_restore_text%");
     screen.lblUserIDRestore = AddField(restore, "Code Field", "%profile_restore_hint%", code).Display;
