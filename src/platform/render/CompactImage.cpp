@@ -4,8 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 
-// This header needs <cstdio> before it.
-#include <jpeglib.h>
+#include "platform/render/JpegErrors.h"
 
 namespace {
 
@@ -32,12 +31,7 @@ uint16_t Pack(const uint8_t* rgb, int dither) {
 /// The library reports an error by jumping back here, so this function owns nothing that needs destroying.
 bool Read(Decoder& decoder, std::string_view bytes, CompactImage::Level& level) {
     jpeg_decompress_struct& jpeg = decoder.Jpeg;
-    jpeg.client_data = &decoder;
-    jpeg.err = jpeg_std_error(&decoder.Errors);
-    decoder.Errors.error_exit = [](j_common_ptr common) {
-        std::longjmp(static_cast<Decoder*>(common->client_data)->Failed, 1);
-    };
-    decoder.Errors.output_message = [](j_common_ptr) {};
+    JumpBackOnJpegError(jpeg, decoder.Errors, decoder.Failed);
     if (setjmp(decoder.Failed)) return false;
 
     jpeg_create_decompress(&jpeg);

@@ -11,10 +11,8 @@
 #include <cstring>
 #include <stdexcept>
 
-// This header needs <cstdio> before it.
-#include <jpeglib.h>
-
 #include "platform/core/Assets.h"
+#include "platform/render/JpegErrors.h"
 
 // Pictures that come from outside (banners, downloaded terrain) are read with libpng and libjpeg rather than with
 // stb. stb trusts the lengths that a PNG declares: it reserves whatever a chunk claims before reading it, and grows
@@ -94,12 +92,7 @@ struct JpegDecoder {
 /// libjpeg reports an error by jumping back here, so this function owns nothing that needs destroying.
 bool ReadJpeg(JpegDecoder& decoder, std::string_view bytes, Image& image) {
     jpeg_decompress_struct& jpeg = decoder.Jpeg;
-    jpeg.client_data = &decoder;
-    jpeg.err = jpeg_std_error(&decoder.Errors);
-    decoder.Errors.error_exit = [](j_common_ptr common) {
-        std::longjmp(static_cast<JpegDecoder*>(common->client_data)->Failed, 1);
-    };
-    decoder.Errors.output_message = [](j_common_ptr) {};
+    JumpBackOnJpegError(jpeg, decoder.Errors, decoder.Failed);
     if (setjmp(decoder.Failed)) return false;
 
     jpeg_create_decompress(&jpeg);
@@ -140,12 +133,7 @@ struct JpegEncoder {
 
 bool WriteJpeg(JpegEncoder& encoder, const Image& image, int quality) {
     jpeg_compress_struct& jpeg = encoder.Jpeg;
-    jpeg.client_data = &encoder;
-    jpeg.err = jpeg_std_error(&encoder.Errors);
-    encoder.Errors.error_exit = [](j_common_ptr common) {
-        std::longjmp(static_cast<JpegEncoder*>(common->client_data)->Failed, 1);
-    };
-    encoder.Errors.output_message = [](j_common_ptr) {};
+    JumpBackOnJpegError(jpeg, encoder.Errors, encoder.Failed);
     if (setjmp(encoder.Failed)) return false;
 
     jpeg_create_compress(&jpeg);
