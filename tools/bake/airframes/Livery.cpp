@@ -116,7 +116,8 @@ struct Site {
 /// The place on the last right-hand `part` at a fraction of its span, a little ahead of mid-chord.
 Site SiteOn(const Airframe& airframe, const std::string& part, float span) {
     constexpr float RootOfChord = 0.68f;
-    for (const Patch& patch : airframe.Patches | std::views::reverse) {
+    for (auto it = airframe.Patches.rbegin(); it != airframe.Patches.rend(); ++it) {
+        const Patch& patch = *it;
         if (patch.Part != part || patch.Seams != Panels::Wing) continue;
         const float from = patch.LayoutAt(patch.Us.front(), 0).Span, to = patch.LayoutAt(patch.Us.back(), 0).Span;
         if (span < from || span > to || patch.At(patch.Us.back(), 0).x < 0) continue;

@@ -202,8 +202,9 @@ Picture PaintTexture(const Model& model) {
             const auto positions = surface.Corners(triangle, &Vertex::Position);
             const auto normals = surface.Corners(triangle, &Vertex::Normal);
             const auto& [a, b, c] = triangle.Corners;
+            const std::array<Vec4, 3> places{layouts[a], layouts[b], layouts[c]};
             Rasterise(surface.Corners(triangle, &Vertex::Texel), size, size, [&](int x, int y, Vec3 weights) {
-                const Vec4 place = Blend<Vec4>({layouts[a], layouts[b], layouts[c]}, weights);
+                const Vec4 place = Blend(places, weights);
                 const Spot spot{patch,
                                 Blend(positions, weights),
                                 glm::normalize(Blend(normals, weights) + 1e-6f),
