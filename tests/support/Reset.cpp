@@ -14,6 +14,7 @@
 #include "combat/InputControls.h"
 #include "combat/Player.h"
 #include "combat/PlayerWeapons.h"
+#include "combat/effects/Decoration.h"
 #include "combat/effects/SpecialEffects.h"
 #include "data/CommonDB.h"
 #include "data/GameClient.h"
@@ -86,7 +87,7 @@ Snapshot TakeSnapshot() {
               LastKillManager::Me);
 
     kept.Keep(Player::Me, Player::FighterUID, Player::Slot1UID, Player::Slot2UID, Player::Slot3UID);
-    kept.Keep(PlayerWeapons::Me, PlayerWeapons::SecCamEffPercent, SpecialEffects::Me);
+    kept.Keep(PlayerWeapons::Me, PlayerWeapons::SecCamEffPercent, SpecialEffects::Me, DecorationRandom);
     kept.Keep(InputControls::Me, InputControls::InputMethod, InputControls::RollAmount, InputControls::RollFast,
               InputControls::PitchAmount, InputControls::UserAccBrake, InputControls::TurretButtonDown,
               InputControls::PrimMissleButtonDown, InputControls::SecMissleButtonDown, InputControls::CallSupport,
