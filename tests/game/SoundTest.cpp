@@ -3,6 +3,7 @@
 
 #include "combat/Player.h"
 #include "combat/PlayerFighter.h"
+#include "combat/effects/Decoration.h"
 #include "combat/effects/SpecialEffects.h"
 #include "data/GameDic.h"
 #include "drive/Autopilot.h"
@@ -156,12 +157,16 @@ TEST(SoundInGame, TheHangarHasMusicAndAFightIsLouderWithoutClipping) {
     EXPECT_LT(fight.Peak, 1.0001f);
 }
 
-TEST(SoundInGame, TheBlastsOfASalvoCloseByStayBelowFullScale) {
+// The effects' own random source picks each blast's clip and pitch; these draws gave the hottest salvos of a hundred.
+struct SalvoCloseBy : testing::TestWithParam<int> {};
+
+TEST_P(SalvoCloseBy, ItsBlastsStayBelowFullScale) {
     // Without the limiter, which would hide a mix that is too hot and then squeeze the music and the radio.
     Audio::OpenCapture(false);
     StartMission({.RealLevel = true, .EmptySky = true});
     EXPECT_THAT(Audio::PlayingClips(), Contains(StartsWith("music_level")));
     AIAirForce& enemy = SpawnDecoy(FromPlayer({0, 0, 40}));
+    DecorationRandom = Rng(GetParam());
     Audio::TakeCapture();
     // Each missile of a salvo that reaches it bursts, and the last one brings the fighter down.
     constexpr int Missiles = 4;
@@ -174,6 +179,8 @@ TEST(SoundInGame, TheBlastsOfASalvoCloseByStayBelowFullScale) {
     RunSeconds(2);
     EXPECT_LT(TakeLevel().Peak, 1);
 }
+
+INSTANTIATE_TEST_SUITE_P(SoundInGame, SalvoCloseBy, testing::Values(5, 24, 56, 73));
 
 TEST(SoundInGame, TheCockpitFallsSilentWhenThePlayerGoesDown) {
     StartMission({.EmptySky = true});
