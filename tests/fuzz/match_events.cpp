@@ -1,35 +1,20 @@
 // The events of a match server, each through the handler that the game registers for it. The first line names the
 // event; the rest is its JSON.
 #include "FuzzGame.h"
-#include "combat/Player.h"
+#include "QuietManagers.h"
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "net/PacketManager.h"
 #include "net/RealtimeManager.h"
 #include "platform/core/Object.h"
 #include "platform/services/socketio/SocketIOClient.h"
-#include "ui/GUIManager.h"
-#include "ui/common/WidgetToast.h"
-
-namespace {
-
-struct QuietToast : WidgetToast {
-    void Show(float, const std::string&) override {}
-};
-
-}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     const std::string_view input = Bytes(data, size);
     const size_t end = input.find('\n');
     if (end == std::string_view::npos) return 0;
     FuzzGame game;
-    Object& managers = Object::Create("Managers");
-    managers.SetActive(false);  // no frame runs: queued requests are answered here
-    PacketManager::Me = managers.Add<PacketManager>();
-    Player::Me = managers.Add<Player>();
-    GUIManager::Me = managers.Add<GUIManager>();
-    GUIManager::Me->ToastScreen = managers.Add<QuietToast>();
+    Object& managers = QuietManagers();
     RealtimeManager::Me = managers.Add<RealtimeManager>();
     RealtimeManager::socketIO = managers.Add<SocketIOClient>();
     GameClient::SetMainId("me");

@@ -1,13 +1,11 @@
 // Every reply of the game server. The first byte picks the request, the rest is the body of the answer; the game's
 // own handler of that request takes it, and so do the handlers of whatever requests it queues in turn.
 #include "FuzzGame.h"
-#include "combat/Player.h"
+#include "QuietManagers.h"
 #include "data/GameClient.h"
 #include "game/GameManager.h"
 #include "net/PacketManager.h"
 #include "platform/core/Object.h"
-#include "ui/GUIManager.h"
-#include "ui/common/WidgetToast.h"
 
 namespace {
 
@@ -33,23 +31,10 @@ const std::function<void()> Requests[] = {
 
 }  // namespace
 
-namespace {
-
-struct QuietToast : WidgetToast {
-    void Show(float, const std::string&) override {}
-};
-
-}  // namespace
-
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size == 0) return 0;
     FuzzGame game;
-    Object& managers = Object::Create("Managers");
-    managers.SetActive(false);  // no frame runs: the queue is answered here
-    PacketManager::Me = managers.Add<PacketManager>();
-    Player::Me = managers.Add<Player>();
-    GUIManager::Me = managers.Add<GUIManager>();
-    GUIManager::Me->ToastScreen = managers.Add<QuietToast>();
+    QuietManagers();
     GameManager::Client->gold = 10'000;
 
     Requests[data[0] % std::size(Requests)]();

@@ -4,7 +4,7 @@
 #include <csetjmp>
 #include <cstdio>
 
-#include "platform/render/JpegErrors.h"
+#include "platform/render/Jpeg.h"
 
 namespace {
 
@@ -34,12 +34,7 @@ bool Read(Decoder& decoder, std::string_view bytes, CompactImage::Level& level) 
     JumpBackOnJpegError(jpeg, decoder.Errors, decoder.Failed);
     if (setjmp(decoder.Failed)) return false;
 
-    jpeg_create_decompress(&jpeg);
-    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    jpeg_read_header(&jpeg, TRUE);
-    if (jpeg.image_width > MaxSide || jpeg.image_height > MaxSide) return false;
-    jpeg.out_color_space = JCS_RGB;
-    jpeg_start_decompress(&jpeg);
+    if (!StartJpegDecoding(jpeg, bytes, JCS_RGB, MaxSide)) return false;
 
     level.Width = static_cast<int>(jpeg.output_width), level.Height = static_cast<int>(jpeg.output_height);
     level.Pixels.resize(static_cast<size_t>(level.Width) * level.Height);

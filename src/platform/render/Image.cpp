@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "platform/core/Assets.h"
-#include "platform/render/JpegErrors.h"
+#include "platform/render/Jpeg.h"
 
 // Pictures that come from outside (banners, downloaded terrain) are read with libpng and libjpeg rather than with
 // stb. stb trusts the lengths that a PNG declares: it reserves whatever a chunk claims before reading it, and grows
@@ -95,12 +95,7 @@ bool ReadJpeg(JpegDecoder& decoder, std::string_view bytes, Image& image) {
     JumpBackOnJpegError(jpeg, decoder.Errors, decoder.Failed);
     if (setjmp(decoder.Failed)) return false;
 
-    jpeg_create_decompress(&jpeg);
-    jpeg_mem_src(&jpeg, reinterpret_cast<const unsigned char*>(bytes.data()), bytes.size());
-    jpeg_read_header(&jpeg, TRUE);
-    if (jpeg.image_width > MaxSide || jpeg.image_height > MaxSide) return false;
-    jpeg.out_color_space = JCS_EXT_RGBA;
-    jpeg_start_decompress(&jpeg);
+    if (!StartJpegDecoding(jpeg, bytes, JCS_EXT_RGBA, MaxSide)) return false;
     image.Width = static_cast<int>(jpeg.output_width), image.Height = static_cast<int>(jpeg.output_height);
     image.Pixels.resize(size_t{4} * image.Width * image.Height);
     while (jpeg.output_scanline < jpeg.output_height) {
